@@ -31,7 +31,7 @@ const char* const kFormats[4] = {
 
 int Count(const char* file) {
   scds::STL_Mesh mesh;
-  if (scds::STL_Open(mesh, file) != scds::STL_Open_Result::Opened) return 1;
+  if (scds::STL_Open(mesh, file) != scds::STL_Outcome::Opened) return 1;
   std::printf("%" PRId64 " lines\n", mesh.lines);
   scds::STL_Close(mesh);
   return 0;
@@ -39,7 +39,7 @@ int Count(const char* file) {
 
 int Read(const char* file, bool triple) {
   scds::STL_Mesh mesh;
-  if (scds::STL_Open(mesh, file) != scds::STL_Open_Result::Opened) return 1;
+  if (scds::STL_Open(mesh, file) != scds::STL_Outcome::Opened) return 1;
   const std::int64_t i = scds::Facet_Count(mesh);
   scds::STL_Facet f;
   double sum = 0.0, x = 0.0, y = 0.0, z = 0.0;

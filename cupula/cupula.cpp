@@ -156,7 +156,7 @@ int Cupula_Side_Pass(std::ostream& out, const std::filesystem::path& work_dir, s
   for (const Cupula_Input& input : kInputs) {
     const std::string path = Input_Path(species, side, input);
     const Mesh_Sum_Result r = input.volume ? Mesh_Volume(work_dir / path, unit) : Mesh_Area(work_dir / path, unit);
-    if (!Say_Mesh_Outcome(r.opened, path, kVerifyBothNames, log, out)) {
+    if (!Say_Mesh_Outcome(r.outcome, path, kVerifyBothNames, log, out)) {
       ++error_count;
       continue;
     }

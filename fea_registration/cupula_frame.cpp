@@ -46,21 +46,15 @@ void Clear_Cupula_Frame(Cupula_Frame& f) {
 bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, double& x, double& y, double& z) {
   if (facets == 0) {
     STL_End_Read(mesh);
-    Clear_Cupula_Frame(f);
     return false;
   }
   STL_Read_Vector(mesh, 0, x, y, z);  // the normal the file carries is not used
   STL_Read_Vector(mesh, 1, f.x1, f.y1, f.z1);
   STL_Read_Vector(mesh, 2, f.x2, f.y2, f.z2);
   STL_Read_Vector(mesh, 3, f.x3, f.y3, f.z3);
-  const bool stopped = mesh.irregular;
   STL_Restart(mesh);
-  mesh.irregular = stopped;
-
   Compute_Cupula_Frame(f);
-  if (STL_Read_Outcome(mesh) == STL_Open_Result::Opened && !Cupula_Frame_Degenerate(f)) return true;
-  Clear_Cupula_Frame(f);
-  return false;
+  return STL_Read_Outcome(mesh) == STL_Outcome::Opened && !Cupula_Frame_Degenerate(f);
 }
 
 }  // namespace scds::flanmere

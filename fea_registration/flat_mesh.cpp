@@ -91,6 +91,10 @@ std::string No_Frame_Message(std::string_view path) {
   return Path_Message("\nImpossible to flatten ", path, "\nIts cupula gave no frame to flatten it in.\n");
 }
 
+std::string No_Facet_Message(std::string_view path) {
+  return Path_Message("\nImpossible to use ", path, "\nIt has no facet; no frame can be built from it.\n");
+}
+
 std::string Degenerate_Facet_Message(std::string_view path) {
   return Path_Message("\nImpossible to use ", path,
                       "\nIts first facet is degenerate; no frame can be built from it.\n");
@@ -125,8 +129,8 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   }
 
   STL_Mesh mesh;
-  const STL_Open_Result opened = STL_Open(mesh, work_dir / input_path);
-  if (opened != STL_Open_Result::Opened) {
+  const STL_Outcome opened = STL_Open(mesh, work_dir / input_path);
+  if (opened != STL_Outcome::Opened) {
     Say_Mesh_Outcome(opened, input_path, kVerifyFileName, report.log, report.out);
     Block_Failed(kind, output_path, duct, report, work_dir);
     return;
@@ -137,13 +141,14 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   duct.i = Facet_Count(mesh);
   if (kind == Block_Kind::Cupula) {
     if (!Build_Cupula_Frame(mesh, duct.i, duct.frame, duct.x, duct.y, duct.z)) {
-      const STL_Open_Result outcome = STL_Read_Outcome(mesh);
+      const STL_Outcome outcome = STL_Read_Outcome(mesh);
       STL_Close(mesh);
       Output_Discard(output);
-      // A mesh read as it should be whose first facet (or its lack of one)
-      // gives no frame is said to be degenerate.
+      // A mesh read as it should be gives no frame when it has no facet, or
+      // when its first facet is degenerate.
       if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
-        Error_Log_Report(report.log, report.out, Degenerate_Facet_Message(input_path));
+        Error_Log_Report(report.log, report.out,
+                         duct.i == 0 ? No_Facet_Message(input_path) : Degenerate_Facet_Message(input_path));
       }
       Block_Failed(kind, output_path, duct, report, work_dir);
       return;
@@ -172,7 +177,7 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   text += kEndSolidLine;
   Output_Write(output, text);
 
-  const STL_Open_Result outcome = STL_Read_Outcome(mesh);
+  const STL_Outcome outcome = STL_Read_Outcome(mesh);
   STL_Close(mesh);
   // A file that stopped being readable after it was counted, or whose text
   // is not regular, is refused, and nothing read from it takes the place of

@@ -34,17 +34,17 @@ inline double Facet_Area(const STL_Facet& f) {
 enum class Facet_Term { Volume, Area };
 
 // What one mesh measures: the sum in mesh units, the volume in mm^3 or the
-// area in mm^2. `value` is set only when the mesh was read whole from
-// regular text (opened is Opened); it stays 0 for every other outcome.
+// area in mm^2. `value` is set only when the outcome is Opened; it stays 0
+// for every other outcome.
 struct Mesh_Sum_Result {
-  STL_Open_Result opened = STL_Open_Result::Missing;
+  STL_Outcome outcome = STL_Outcome::Missing;
   double value = 0.0;
 };
 
 // Reads one mesh and adds up the chosen term of its facets in their order,
-// in mesh units. A mesh whose reading fails after it opened (an I/O error,
-// a rewind that did not happen) would give a sum of facets that were never
-// read: it counts as one that cannot be read (Missing).
+// in mesh units. The outcome is STL_Open's, or once the mesh is read
+// STL_Read_Outcome's: Missing when its reading failed after it opened,
+// Irregular or Non_Finite when it is refused.
 Mesh_Sum_Result Mesh_Facet_Sum(const std::filesystem::path& file, Facet_Term term);
 
 // The volume of a closed mesh in mm^3: its sum divided by unit cubed (mesh

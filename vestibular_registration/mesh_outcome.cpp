@@ -9,18 +9,21 @@ std::string Cannot_Read_Mesh_Message(std::string_view path, std::string_view adv
   return Path_Message("\nImpossible to read ", path, tail);
 }
 
-bool Say_Mesh_Outcome(STL_Open_Result outcome, std::string_view path, std::string_view advice, Error_Log& log,
+bool Say_Mesh_Outcome(STL_Outcome outcome, std::string_view path, std::string_view advice, Error_Log& log,
                       std::ostream& out) {
   switch (outcome) {
-    case STL_Open_Result::Opened:
+    case STL_Outcome::Opened:
       return true;
-    case STL_Open_Result::Binary:
+    case STL_Outcome::Binary:
       Error_Log_Report(log, out, Binary_STL_Message(path));
       break;
-    case STL_Open_Result::Irregular:
+    case STL_Outcome::Irregular:
       Error_Log_Report(log, out, Irregular_STL_Message(path));
       break;
-    case STL_Open_Result::Missing:
+    case STL_Outcome::Non_Finite:
+      Error_Log_Report(log, out, Non_Finite_STL_Message(path));
+      break;
+    case STL_Outcome::Missing:
       Error_Log_Report(log, out, Cannot_Read_Mesh_Message(path, advice));
       break;
   }

@@ -155,8 +155,8 @@ void Register_Mesh(Run_State& run, const std::string& stl) {
   const std::filesystem::path output = run.work_dir / stl_fin_path;
 
   scds::STL_Mesh STLIni;
-  const scds::STL_Open_Result opened = scds::STL_Open(STLIni, input);
-  if (opened != scds::STL_Open_Result::Opened) {
+  const scds::STL_Outcome opened = scds::STL_Open(STLIni, input);
+  if (opened != scds::STL_Outcome::Opened) {
     scds::Say_Mesh_Outcome(opened, stl_ini_path, scds::kVerifyFileName, run.log, run.out);
     ++run.error_count;
     return;
@@ -206,7 +206,7 @@ void Register_Mesh(Run_State& run, const std::string& stl) {
   scds::Output_Write(STLFin, std::string_view(begin, static_cast<std::size_t>(end - begin)));
   scds::STL_End_Read(STLIni);
   scds::Output_Write(STLFin, scds::kEndSolidLine);
-  const scds::STL_Open_Result outcome = scds::STL_Read_Outcome(STLIni);
+  const scds::STL_Outcome outcome = scds::STL_Read_Outcome(STLIni);
   scds::STL_Close(STLIni);
 
   // A mesh that could not be read to its end, or not as regular text, is

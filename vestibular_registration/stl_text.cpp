@@ -1,6 +1,7 @@
 #include "stl_text.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 #if defined(__SSE2__)
@@ -218,18 +219,22 @@ inline int Read_Vector(STL_Mesh& mesh, double& x, double& y, double& z) {
   double v[3];
   int converted = 0;
   const int r = Match_Read<Read>(w, v, converted);
+  double* out[3] = {&x, &y, &z};
   if (r != kNeed_More) [[likely]] {
-    if (converted > 0) x = v[0];
-    if (converted > 1) y = v[1];
-    if (converted > 2) z = v[2];
+    for (int k = 0; k < converted; ++k) *out[k] = v[k];
     source.pos = static_cast<std::size_t>(w.p - source.buffer.data());
     if (r == kStopped) mesh.irregular = true;
-    return converted;
+  } else {
+    const Scan_Result result = Scan_Format(source, kReads[Read], out, 3);
+    if (!result.complete) mesh.irregular = true;
+    converted = result.converted;
   }
-  double* out[3] = {&x, &y, &z};
-  const Scan_Result result = Scan_Format(source, kReads[Read], out, 3);
-  if (!result.complete) mesh.irregular = true;
-  return result.converted;
+  if constexpr (Read != 0) {
+    for (int k = 0; k < converted; ++k) {
+      if (!std::isfinite(*out[k])) mesh.non_finite = true;
+    }
+  }
+  return converted;
 }
 
 // The number of line feeds in [p, p + n); sets `nul` when a NUL byte is
@@ -282,10 +287,10 @@ void Drop_Line(Byte_Source& source) {
 
 }  // namespace
 
-STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std::size_t block) {
+STL_Outcome STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std::size_t block) {
   STL_Close(mesh);
   mesh = STL_Mesh{};
-  if (!Source_Open(mesh.source, file, block)) return STL_Open_Result::Missing;
+  if (!Source_Open(mesh.source, file, block)) return STL_Outcome::Missing;
   Byte_Source& source = mesh.source;
 
   std::error_code size_error;
@@ -301,7 +306,7 @@ STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std:
       }
       if (source.failed || !Source_Rewind(source)) {
         STL_Close(mesh);
-        return STL_Open_Result::Missing;
+        return STL_Outcome::Missing;
       }
     }
     const std::uint64_t stored = static_cast<std::uint64_t>(head[0]) | (static_cast<std::uint64_t>(head[1]) << 8) |
@@ -309,7 +314,7 @@ STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std:
                                  (static_cast<std::uint64_t>(head[3]) << 24);
     if (size == 84 + 50 * stored) {
       STL_Close(mesh);
-      return STL_Open_Result::Binary;
+      return STL_Outcome::Binary;
     }
   }
 
@@ -329,7 +334,7 @@ STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std:
     line_feeds += Count_Line_Ends(p, n, nul);
     if (nul) {
       STL_Close(mesh);
-      return STL_Open_Result::Binary;
+      return STL_Outcome::Binary;
     }
     std::size_t k = n;
     std::int64_t run = 0;
@@ -346,17 +351,18 @@ STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std:
   } while (Source_Next_Block(source));
   if (source.failed) {
     STL_Close(mesh);
-    return STL_Open_Result::Missing;
+    return STL_Outcome::Missing;
   }
   mesh.lines = content ? line_feeds - trailing + 1 : 0;
-  return STL_Open_Result::Opened;
+  return STL_Outcome::Opened;
 }
 
 void STL_Close(STL_Mesh& mesh) { Source_Close(mesh.source); }
 
-STL_Open_Result STL_Read_Outcome(const STL_Mesh& mesh) {
-  if (mesh.source.failed) return STL_Open_Result::Missing;
-  return mesh.irregular ? STL_Open_Result::Irregular : STL_Open_Result::Opened;
+STL_Outcome STL_Read_Outcome(const STL_Mesh& mesh) {
+  if (mesh.source.failed) return STL_Outcome::Missing;
+  if (mesh.irregular) return STL_Outcome::Irregular;
+  return mesh.non_finite ? STL_Outcome::Non_Finite : STL_Outcome::Opened;
 }
 
 std::int64_t Facet_Count(STL_Mesh& mesh) {
@@ -367,7 +373,6 @@ std::int64_t Facet_Count(STL_Mesh& mesh) {
 
 void STL_Restart(STL_Mesh& mesh) {
   Source_Rewind(mesh.source);
-  mesh.irregular = false;
   Drop_Line(mesh.source);
 }
 
@@ -409,6 +414,11 @@ std::string Irregular_STL_Message(std::string_view path) {
   return Path_Message("\nImpossible to read ", path,
                       "\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet); save it again as "
                       "ASCII STL.\n");
+}
+
+std::string Non_Finite_STL_Message(std::string_view path) {
+  return Path_Message("\nImpossible to read ", path,
+                      "\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n");
 }
 
 char* Format_Registered_Vector(char* out, int read, double x, double y, double z) {

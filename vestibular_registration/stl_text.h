@@ -3,13 +3,13 @@
 // line) and the registered-mesh layout.
 //
 // A mesh is streamed: one facet (or one vector) at a time is read, and the
-// caller uses it before the next read. The reads note whether the text is
-// regular: one solid, lower-case keywords, seven lines a facet, any white
-// space, LF or CR LF. A mesh whose text is not (a read that stops before
-// the end of its format, an end line that is not "endsolid") is known only
-// once it has been read; the caller then discards whatever it made from it
-// and refuses the mesh as one that cannot be read. A read that does not
-// match keeps the values it did not set.
+// caller uses it before the next read. The reads note two things: a read
+// that stops before the end of its format (keywords are lower case, white
+// space is any run, LF or CR LF) or an end line that does not begin with
+// "endsolid"; and a vertex coordinate that is not a finite number. Either
+// is known only once the mesh has been read: the caller then discards
+// whatever it made from it and refuses the mesh as one that cannot be read.
+// The first line is dropped unread, and nothing after the end line is read.
 #pragma once
 
 #include <cstddef>
@@ -34,15 +34,17 @@ struct STL_Mesh {
   Byte_Source source;
   std::int64_t lines = 0;     // lines counted when the mesh was opened, up to the last one not blank
   bool irregular = false;     // a facet read stopped early, or the end line is not "endsolid"
+  bool non_finite = false;    // a vertex read gave a coordinate that is nan or infinite
 };
 
 // What became of a mesh: when it was opened (STL_Open), and once it was
 // read (STL_Read_Outcome).
-enum class STL_Open_Result {
-  Opened,     // an ASCII mesh, its lines counted; once read, read whole from regular text
-  Missing,    // cannot be opened or read
-  Binary,     // a binary STL: not read
-  Irregular,  // read, but not regular ASCII STL text: refused
+enum class STL_Outcome {
+  Opened,      // an ASCII mesh, its lines counted; once read, read whole from regular text, every vertex finite
+  Missing,     // cannot be opened or read
+  Binary,      // a binary STL: not read
+  Irregular,   // read, but not regular ASCII STL text: refused
+  Non_Finite,  // read from regular text, but a vertex coordinate is not finite: refused
 };
 
 // Bytes read from the mesh at a time: small enough for the processor's
@@ -56,21 +58,23 @@ constexpr std::size_t kSTLBlock = std::size_t{1} << 16;
 // does, a file of white space alone (or empty) has none.
 // `block` is the size of the reading window (tests use small ones to put
 // tokens across its edges).
-STL_Open_Result STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std::size_t block = kSTLBlock);
+STL_Outcome STL_Open(STL_Mesh& mesh, const std::filesystem::path& file, std::size_t block = kSTLBlock);
 
 void STL_Close(STL_Mesh& mesh);
 
 // What the reads of an opened mesh found: Missing when its reading failed
 // (an I/O error, a rewind that did not happen), Irregular when its text is
-// not regular, Opened otherwise.
-STL_Open_Result STL_Read_Outcome(const STL_Mesh& mesh);
+// not regular, Non_Finite when a vertex coordinate is not finite, Opened
+// otherwise.
+STL_Outcome STL_Read_Outcome(const STL_Mesh& mesh);
 
 // (lines - 2) / 7, truncated, never negative; leaves the mesh just after its
 // first line, ready for the facet reads.
 std::int64_t Facet_Count(STL_Mesh& mesh);
 
 // Goes back to the start and drops the first line again (for a second pass
-// over the facets, after Flanmere's first-facet pass).
+// over the facets, after Flanmere's first-facet pass). What the reads
+// noted stays noted.
 void STL_Restart(STL_Mesh& mesh);
 
 // The four formatted reads of a facet, in order:
@@ -80,7 +84,8 @@ void STL_Restart(STL_Mesh& mesh);
 // 3 "\t\tvertex\t%lf\t%lf\t%lf\n\tendloop\nendfacet\n"
 // Each sets x, y, z as far as the text matches, and returns how many of
 // them it set (0 to 3); one that stops before the end of its format marks
-// the mesh irregular.
+// the mesh irregular, a vertex read (1 to 3) that sets a coordinate that is
+// not finite marks it non-finite. The normal is taken as it reads.
 int STL_Read_Vector(STL_Mesh& mesh, int read, double& x, double& y, double& z);
 
 // The four reads into the twelve coordinates of one facet.
@@ -96,6 +101,9 @@ std::string Binary_STL_Message(std::string_view path);
 // "\nImpossible to read %s\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet);
 // save it again as ASCII STL.\n"
 std::string Irregular_STL_Message(std::string_view path);
+
+// "\nImpossible to read %s\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n"
+std::string Non_Finite_STL_Message(std::string_view path);
 
 // The registered-mesh layout.
 constexpr std::string_view kSolidLine = "solid\n";

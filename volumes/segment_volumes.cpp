@@ -54,7 +54,7 @@ struct Side_Reading {
 // Returns whether the mesh was read.
 bool Measure(const Side_Reading& reading, const std::string& path, double& volume) {
   const Mesh_Sum_Result result = Mesh_Volume(reading.work_dir / path, reading.unit);
-  if (!Say_Mesh_Outcome(result.opened, path, kVerifyBothNames, reading.log, reading.out)) return false;
+  if (!Say_Mesh_Outcome(result.outcome, path, kVerifyBothNames, reading.log, reading.out)) return false;
   volume = result.value;
   return true;
 }

@@ -72,15 +72,26 @@ inline std::string Repeat_Facets(std::string_view mesh, int times) {
   return text + std::string(mesh.substr(last));
 }
 
-// What a mesh program says of a mesh at `path` laid out otherwise than
-// one solid of seven lines a facet.
-inline std::string Refused_Message(const std::string& path) {
+// How a mesh program takes a mesh laid out in a layout.
+enum class Refusal {
+  None,        // read as the same facets laid out plainly
+  Irregular,   // refused: not laid out as one solid of seven lines a facet
+  Non_Finite,  // refused: a vertex coordinate that is not a finite number
+};
+
+// What a mesh program says of a mesh at `path` that it refuses.
+inline std::string Refused_Message(const std::string& path, Refusal refusal = Refusal::Irregular) {
   return "\nImpossible to read " + path +
-         "\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet); save it again as ASCII STL.\n";
+         (refusal == Refusal::Non_Finite
+              ? "\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n"
+              : "\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet); save it again as "
+                "ASCII STL.\n");
 }
 
 // The layouts a mesh laid out plainly (one solid, seven lines a facet, LF,
-// at least seven facets, the end line last) is written in by other tools.
+// at least seven facets, the end line last) is written in by other tools,
+// and the values that a smoothing or export step that divides by zero
+// leaves.
 enum class Layout {
   Capitals,            // SOLID, FACET NORMAL, VERTEX, ...
   Two_Solids,          // the facets split between two solids in one file
@@ -90,24 +101,54 @@ enum class Layout {
   Empty,               // 0 bytes
   CRLF,                // CR LF line ends
   Blank_After_End,     // eight empty lines after the end line
+  Vertex_Nan,          // the first vertex's x is nan
+  Vertex_Inf,          // the second facet's second vertex's y is inf
+  Vertex_Overflow,     // the last vertex's z is 1e400, beyond the largest double
+  Normal_Nan,          // the first facet's normal is nan nan nan
 };
 
 struct Layout_Case {
   Layout layout;
   const char* name;
-  bool refused;  // otherwise read as the same facets laid out plainly
+  Refusal refusal;
 };
 
 inline constexpr Layout_Case kLayouts[] = {
-    {Layout::Capitals, "keywords in capitals", true},
-    {Layout::Two_Solids, "two solids in one file", true},
-    {Layout::Blank_After_Facets, "a blank line after each facet", true},
-    {Layout::No_End_Line, "no end line", true},
-    {Layout::Cut_In_Facet, "cut inside a facet", true},
-    {Layout::Empty, "a file of 0 bytes", true},
-    {Layout::CRLF, "CR LF line ends", false},
-    {Layout::Blank_After_End, "eight blank lines after endsolid", false},
+    {Layout::Capitals, "keywords in capitals", Refusal::Irregular},
+    {Layout::Two_Solids, "two solids in one file", Refusal::Irregular},
+    {Layout::Blank_After_Facets, "a blank line after each facet", Refusal::Irregular},
+    {Layout::No_End_Line, "no end line", Refusal::Irregular},
+    {Layout::Cut_In_Facet, "cut inside a facet", Refusal::Irregular},
+    {Layout::Empty, "a file of 0 bytes", Refusal::Irregular},
+    {Layout::CRLF, "CR LF line ends", Refusal::None},
+    {Layout::Blank_After_End, "eight blank lines after endsolid", Refusal::None},
+    {Layout::Vertex_Nan, "a vertex coordinate nan", Refusal::Non_Finite},
+    {Layout::Vertex_Inf, "a vertex coordinate inf", Refusal::Non_Finite},
+    {Layout::Vertex_Overflow, "a vertex coordinate that overflows", Refusal::Non_Finite},
+    {Layout::Normal_Nan, "a normal of nan", Refusal::None},
 };
+
+// `text` with `count` numbers after a `keyword` ("vertex", "normal"; its
+// occurrence counted from 0, or the last one when `occurrence` is -1), from
+// the number `first` on, each replaced by `value`. The white space between
+// them stays.
+inline std::string With_Numbers(std::string text, const std::string& keyword, int occurrence, int first, int count,
+                                 const std::string& value) {
+  std::size_t at = occurrence < 0 ? text.rfind(keyword) : text.find(keyword);
+  for (int k = 0; k < occurrence; ++k) at = text.find(keyword, at + 1);
+  at += keyword.size();
+  for (int k = 0; k < first + count; ++k) {
+    at = text.find_first_not_of(" \t", at);
+    const std::size_t end = text.find_first_of(" \t\r\n", at);
+    if (k >= first) {
+      text.replace(at, end - at, value);
+      at += value.size();
+    } else {
+      at = end;
+    }
+  }
+  return text;
+}
 
 // The plain mesh in the layout.
 inline std::string Laid_Out(Layout layout, const std::string& plain) {
@@ -145,6 +186,14 @@ inline std::string Laid_Out(Layout layout, const std::string& plain) {
       return text;
     case Layout::Blank_After_End:
       return plain + std::string(8, '\n');
+    case Layout::Vertex_Nan:
+      return With_Numbers(plain, "vertex", 0, 0, 1, "nan");
+    case Layout::Vertex_Inf:
+      return With_Numbers(plain, "vertex", 4, 1, 1, "inf");
+    case Layout::Vertex_Overflow:
+      return With_Numbers(plain, "vertex", -1, 2, 1, "1e400");
+    case Layout::Normal_Nan:
+      return With_Numbers(plain, "normal", 0, 0, 3, "nan");
   }
   return plain;
 }

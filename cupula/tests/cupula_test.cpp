@@ -73,7 +73,7 @@ TEST(MeshMeasures, AreasAndVolumes) {
     const auto file = dir.path / "mesh.stl";
     scds_testing::Write_File(file, c.text);
     const scds::Mesh_Sum_Result r = c.volume ? scds::Mesh_Volume(file, c.unit) : scds::Mesh_Area(file, c.unit);
-    ASSERT_EQ(r.opened, scds::STL_Open_Result::Opened);
+    ASSERT_EQ(r.outcome, scds::STL_Outcome::Opened);
     EXPECT_EQ(F(r.value), c.expected);
   }
 }
@@ -84,9 +84,9 @@ TEST(MeshMeasures, ARefusedMeshTakesNothingFromTheMeshReadBeforeIt) {
   scds_testing::Temp_Dir dir;
   scds_testing::Write_File(dir.path / "box.stl", Box_Mesh("1", "1", "3"));
   scds_testing::Write_File(dir.path / "upper.stl", Upper_Case_Mesh());
-  ASSERT_EQ(scds::Mesh_Volume(dir.path / "box.stl", 1.0).opened, scds::STL_Open_Result::Opened);
+  ASSERT_EQ(scds::Mesh_Volume(dir.path / "box.stl", 1.0).outcome, scds::STL_Outcome::Opened);
   const scds::Mesh_Sum_Result area = scds::Mesh_Area(dir.path / "upper.stl", 1.0);
-  EXPECT_EQ(area.opened, scds::STL_Open_Result::Irregular);
+  EXPECT_EQ(area.outcome, scds::STL_Outcome::Irregular);
   EXPECT_EQ(area.value, 0.0);
 }
 
@@ -96,11 +96,11 @@ TEST(MeshMeasures, MissingBinaryAndEmptyMeshes) {
   binary[80] = 1;  // one facet
   scds_testing::Write_File(dir.path / "binary.stl", binary);
   scds_testing::Write_File(dir.path / "empty.stl", "");
-  EXPECT_EQ(scds::Mesh_Area(dir.path / "none.stl", 1.0).opened, scds::STL_Open_Result::Missing);
-  EXPECT_EQ(scds::Mesh_Area(dir.path, 1.0).opened, scds::STL_Open_Result::Missing);
-  EXPECT_EQ(scds::Mesh_Area(dir.path / "binary.stl", 1.0).opened, scds::STL_Open_Result::Binary);
+  EXPECT_EQ(scds::Mesh_Area(dir.path / "none.stl", 1.0).outcome, scds::STL_Outcome::Missing);
+  EXPECT_EQ(scds::Mesh_Area(dir.path, 1.0).outcome, scds::STL_Outcome::Missing);
+  EXPECT_EQ(scds::Mesh_Area(dir.path / "binary.stl", 1.0).outcome, scds::STL_Outcome::Binary);
   const scds::Mesh_Sum_Result empty = scds::Mesh_Area(dir.path / "empty.stl", 1.0);
-  EXPECT_EQ(empty.opened, scds::STL_Open_Result::Irregular);  // no end line
+  EXPECT_EQ(empty.outcome, scds::STL_Outcome::Irregular);  // no end line
   EXPECT_EQ(empty.value, 0.0);
 }
 

@@ -75,8 +75,9 @@ std::string Cannot_Read(const std::string& species, char side, std::string_view 
   return "\nImpossible to read " + Mesh_Path(species, side, suffix) + "\nVerify both species name and STL file name.\n";
 }
 
-std::string Refused(const std::string& species, char side, std::string_view suffix) {
-  return mesh_testing::Refused_Message(Mesh_Path(species, side, suffix));
+std::string Refused(const std::string& species, char side, std::string_view suffix,
+                    mesh_testing::Refusal refusal = mesh_testing::Refusal::Irregular) {
+  return mesh_testing::Refused_Message(Mesh_Path(species, side, suffix), refusal);
 }
 
 // The standard set's report without the volume of one cupula: its three
@@ -240,12 +241,13 @@ TEST(TessafenRun, MeshLayouts) {
     right["Ant_Cup"] = mesh_testing::Laid_Out(c.layout, right["Ant_Cup"]);
     s.Write_Side('r', right);
     const auto run = s.Run("Mus\n1\n2\n1\nx\n");
-    const std::string message = Refused("Mus", 'r', "Ant_Cup");
-    const std::string report = Expected_Report(c.refused ? kStandardWithoutAnt : kStandardMm);
+    const bool refused = c.refusal != mesh_testing::Refusal::None;
+    const std::string message = Refused("Mus", 'r', "Ant_Cup", c.refusal);
+    const std::string report = Expected_Report(refused ? kStandardWithoutAnt : kStandardMm);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, Dialogue() + (c.refused ? message : "") + "\n" + report + kClosing);
+    EXPECT_EQ(run.output, Dialogue() + (refused ? message : "") + "\n" + report + kClosing);
     EXPECT_EQ(s.Report('r'), report);
-    EXPECT_EQ(s.Error_Log(), c.refused ? "Tessafen Errors:\n" + message + "\n" : "<missing Mus.errorlog>");
+    EXPECT_EQ(s.Error_Log(), refused ? "Tessafen Errors:\n" + message + "\n" : "<missing Mus.errorlog>");
     EXPECT_FALSE(s.Has_Temp_Log());
   }
 }

@@ -130,7 +130,7 @@ TEST(CupulaFrame, DegenerateFacets) {
 
 struct Built {
   bool usable = false;
-  scds::STL_Open_Result outcome = scds::STL_Open_Result::Missing;  // STL_Read_Outcome after the build
+  scds::STL_Outcome outcome = scds::STL_Outcome::Missing;  // STL_Read_Outcome after the build
   double after[3] = {0, 0, 0};  // the first vertex read again after the build
 };
 
@@ -141,7 +141,7 @@ Built Build_From(const std::string& text, Cupula_Frame& frame, bool io_error = f
   scds_testing::Temp_Dir dir;
   scds_testing::Write_File(dir.path / "cup.stl", text);
   scds::STL_Mesh mesh;
-  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "cup.stl"), scds::STL_Open_Result::Opened);
+  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "cup.stl"), scds::STL_Outcome::Opened);
   const std::int64_t facets = scds::Facet_Count(mesh);
   if (io_error) {
     const int folder = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
@@ -163,7 +163,7 @@ TEST(BuildCupulaFrame, ReadsTheFirstFacetAndGoesBackToIt) {
   Cupula_Frame frame;
   const Built built = Build_From(std::string(flanmere_expected::kCupRAnt), frame);
   EXPECT_TRUE(built.usable);
-  EXPECT_EQ(built.outcome, scds::STL_Open_Result::Opened);
+  EXPECT_EQ(built.outcome, scds::STL_Outcome::Opened);
   EXPECT_EQ(frame.x1, 1.2336);
   EXPECT_EQ(frame.z3, 0.7064);
   EXPECT_EQ(frame.matrix.TMA, flanmere_expected::kFrameRAntMatrix[0]);
@@ -173,55 +173,68 @@ TEST(BuildCupulaFrame, ReadsTheFirstFacetAndGoesBackToIt) {
   EXPECT_EQ(built.after[2], 0.8481);
 }
 
-// A cupula that gives no frame, after one that gave a frame: its matrix
-// and axes are zero, and what the reads found tells why. A first facet that
-// is not regular text (its reads stop before the end of its format, however
-// many coordinates they set) and a mesh of no facet whose end line is not
-// "endsolid" are Irregular, even where the coordinates read would give a
-// frame; a mesh of no facet read whole, and a first facet read whole whose
-// frame is degenerate, are Opened.
+// A cupula that gives no frame: what the reads found tells why. A first
+// facet that is not regular text (its reads stop before the end of its
+// format, however many coordinates they set) and a mesh of no facet whose
+// end line is not "endsolid" are Irregular, even where the coordinates read
+// would give a frame; a first facet read whole with a vertex coordinate that
+// is not finite is Non_Finite (Irregular when its text is not regular too);
+// a mesh of no facet read whole, and a first facet read whole whose frame is
+// degenerate, are Opened.
 TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
   const std::string head = "solid a\nfacet normal 0 0 1\nouter loop\n";
   const std::string proper = head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n";
   struct Case {
     const char* what;
     std::string text;
-    scds::STL_Open_Result outcome;
+    scds::STL_Outcome outcome;
   };
   const Case cases[] = {
-      {"empty file", "", scds::STL_Open_Result::Irregular},
-      {"no facet", "solid a\nendsolid a\n", scds::STL_Open_Result::Opened},
-      {"upper case", "solid a\n  FACET NORMAL 0 0 1\nendsolid a\n", scds::STL_Open_Result::Irregular},
+      {"empty file", "", scds::STL_Outcome::Irregular},
+      {"no facet", "solid a\nendsolid a\n", scds::STL_Outcome::Opened},
+      {"upper case", "solid a\n  FACET NORMAL 0 0 1\nendsolid a\n", scds::STL_Outcome::Irregular},
       {"degenerate", head + "vertex 1 0 0\nvertex 2 0 0\nvertex 3 0 0\nendloop\nendfacet\nendsolid a\n",
-       scds::STL_Open_Result::Opened},
-      {"third vertex without z", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", scds::STL_Open_Result::Irregular},
+       scds::STL_Outcome::Opened},
+      {"third vertex without z", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", scds::STL_Outcome::Irregular},
       {"third vertex not a number",
        head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 x\nendloop\nendfacet\nendsolid a\n",
-       scds::STL_Open_Result::Irregular},
-      {"third vertex without numbers", head + "vertex 1 0 0\nvertex 0 1 0\nvertex\n", scds::STL_Open_Result::Irregular},
-      {"second vertex cut short", head + "vertex 1 0 0\nvertex 0 1\n", scds::STL_Open_Result::Irregular},
+       scds::STL_Outcome::Irregular},
+      {"third vertex without numbers", head + "vertex 1 0 0\nvertex 0 1 0\nvertex\n", scds::STL_Outcome::Irregular},
+      {"second vertex cut short", head + "vertex 1 0 0\nvertex 0 1\n", scds::STL_Outcome::Irregular},
       {"third keyword misspelt", head + "vertex 1 0 0\nvertex 0 1 0\nvertx 0 0 1\nendloop\nendfacet\nendsolid a\n",
-       scds::STL_Open_Result::Irregular},
+       scds::STL_Outcome::Irregular},
       {"first vertex without z", head + "vertex 1 0\nvertex 0 1 0\nvertex 0 0 1\nendloop\nendfacet\nendsolid a\n",
-       scds::STL_Open_Result::Irregular},
-      {"the facet without its end", proper, scds::STL_Open_Result::Irregular},
-      {"the facet without endfacet", proper + "endloop\n", scds::STL_Open_Result::Irregular},
-      {"the facet without the end line", proper + "endloop\nendfacet\n", scds::STL_Open_Result::Irregular},
-      {"the facet cut inside endloop", proper + "end\n", scds::STL_Open_Result::Irregular},
+       scds::STL_Outcome::Irregular},
+      {"the facet without its end", proper, scds::STL_Outcome::Irregular},
+      {"the facet without endfacet", proper + "endloop\n", scds::STL_Outcome::Irregular},
+      {"the facet without the end line", proper + "endloop\nendfacet\n", scds::STL_Outcome::Irregular},
+      {"the facet cut inside endloop", proper + "end\n", scds::STL_Outcome::Irregular},
+      {"a vertex coordinate nan", head + "vertex 1 nan 0\nvertex 0 1 0\nvertex 0 0 2\nendloop\nendfacet\nendsolid a\n",
+       scds::STL_Outcome::Non_Finite},
+      {"a vertex coordinate that overflows",
+       head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 -1e400\nendloop\nendfacet\nendsolid a\n",
+       scds::STL_Outcome::Non_Finite},
+      {"a vertex coordinate inf, the end line missing", head + "vertex inf 0 0\nvertex 0 1 0\nvertex 0 0 2\n",
+       scds::STL_Outcome::Irregular},
   };
-  Cupula_Frame earlier;
-  ASSERT_TRUE(Build_From(proper + "endloop\nendfacet\nendsolid a\n", earlier).usable);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Cupula_Frame frame = earlier;
+    Cupula_Frame frame;
     const Built built = Build_From(c.text, frame);
     EXPECT_FALSE(built.usable);
     EXPECT_EQ(built.outcome, c.outcome);
-    EXPECT_EQ(frame.matrix.TMA, 0.0);
-    EXPECT_EQ(frame.matrix.TMF, 0.0);
-    EXPECT_EQ(frame.axes.Xx, 0.0);
-    EXPECT_EQ(frame.axes.Zz, 0.0);
   }
+}
+
+// A nan normal is read as it stands: the frame comes from the vertices.
+TEST(BuildCupulaFrame, ANanNormalIsNotUsed) {
+  Cupula_Frame frame;
+  const Built built =
+      Build_From("solid a\nfacet normal nan nan nan\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n"
+                 "endloop\nendfacet\nendsolid a\n",
+                 frame);
+  EXPECT_TRUE(built.usable);
+  EXPECT_EQ(built.outcome, scds::STL_Outcome::Opened);
 }
 
 // A cupula that opened but cannot be read in the first-facet pass is not a
@@ -230,9 +243,7 @@ TEST(BuildCupulaFrame, AnInputOutputErrorMakesTheCupulaUnreadable) {
   Cupula_Frame frame;
   const Built built = Build_From(std::string(flanmere_expected::kCupRAnt), frame, true);
   EXPECT_FALSE(built.usable);
-  EXPECT_EQ(built.outcome, scds::STL_Open_Result::Missing);
-  EXPECT_EQ(frame.matrix.TMA, 0.0);
-  EXPECT_EQ(frame.axes.Xx, 0.0);
+  EXPECT_EQ(built.outcome, scds::STL_Outcome::Missing);
 }
 
 }  // namespace

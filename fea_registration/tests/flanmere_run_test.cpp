@@ -133,8 +133,12 @@ std::string No_Frame_Cilia(int side, int duct) {
   return No_Frame(side, duct, 1) + No_Frame(side, duct, 2) + No_Frame(side, duct, 3);
 }
 
-std::string Refused(int side, int duct, int kase) {
-  return mesh_testing::Refused_Message(Shown(side, duct, kase));
+std::string Refused(int side, int duct, int kase, mesh_testing::Refusal refusal = mesh_testing::Refusal::Irregular) {
+  return mesh_testing::Refused_Message(Shown(side, duct, kase), refusal);
+}
+
+std::string No_Facet(int side, int duct) {
+  return "\nImpossible to use " + Shown(side, duct, 0) + "\nIt has no facet; no frame can be built from it.\n";
 }
 
 struct Folder {
@@ -309,29 +313,36 @@ TEST(FlanmereRun, AllInputsMissing) {
 }
 
 // Each of these cupula meshes opens but gives no frame: its first facet is
-// degenerate (or it has none), or its first facet is not regular text. The
-// cupula is reported, its cilia meshes are not read and each is reported,
-// and no flat mesh of the duct stands afterwards.
+// degenerate, it has none, its first facet holds a vertex coordinate that
+// is not finite, or its first facet is not regular text (which is said
+// first). The cupula is reported, its cilia meshes are not read and each is
+// reported, and no flat mesh of the duct stands afterwards.
 TEST(FlanmereRun, CupulaWithoutAFrame) {
   const std::string facet_head = "solid c\n facet normal 0 0 1\n  outer loop\n";
   const std::string facet_tail = "  endloop\n endfacet\nendsolid c\n";
+  const auto irregular = [](int side, int duct) { return Refused(side, duct, 0); };
+  const auto non_finite = [](int side, int duct) {
+    return Refused(side, duct, 0, mesh_testing::Refusal::Non_Finite);
+  };
   struct Case {
     const char* name;
     std::string text;
-    bool refused;  // otherwise degenerate
+    std::string (*said)(int side, int duct);
   };
   const Case cases[] = {
-      {"empty file", "", true},
-      {"no facet", "solid c\nendsolid c\n", false},
-      {"collinear", facet_head + "vertex 1 1 1\nvertex 2 3 4\nvertex 3 5 7\n" + facet_tail, false},
-      {"coincident", facet_head + "vertex 1 2 3\nvertex 1 2 3\nvertex 0 1 0\n" + facet_tail, false},
-      {"normal along (1, 1, 1)", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n" + facet_tail, false},
-      {"not a number", facet_head + "vertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n" + facet_tail, false},
-      {"upper-case keywords", "solid c\n FACET NORMAL 0 0 1\n" + std::string(ex::kCupRPost).substr(8), true},
-      {"a vertex without its z", facet_head + "vertex 1 0 0\nvertex 0 1\nvertex 0 0 1\n" + facet_tail, true},
-      {"third vertex cut short", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", true},
-      {"second vertex cut short", facet_head + "vertex 1 0 0\nvertex 0 1\n", true},
-      {"first vertex only", facet_head + "vertex 1 2 3\n", true},
+      {"empty file", "", irregular},
+      {"no facet", "solid c\nendsolid c\n", No_Facet},
+      {"collinear", facet_head + "vertex 1 1 1\nvertex 2 3 4\nvertex 3 5 7\n" + facet_tail, Degenerate},
+      {"coincident", facet_head + "vertex 1 2 3\nvertex 1 2 3\nvertex 0 1 0\n" + facet_tail, Degenerate},
+      {"normal along (1, 1, 1)", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n" + facet_tail, Degenerate},
+      {"not a number", facet_head + "vertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n" + facet_tail, non_finite},
+      {"infinite", facet_head + "vertex 0 0 0\nvertex 1 0 0\nvertex 0 -inf 0\n" + facet_tail, non_finite},
+      {"not a number, cut short", facet_head + "vertex nan 0 0\nvertex 0 1\n", irregular},
+      {"upper-case keywords", "solid c\n FACET NORMAL 0 0 1\n" + std::string(ex::kCupRPost).substr(8), irregular},
+      {"a vertex without its z", facet_head + "vertex 1 0 0\nvertex 0 1\nvertex 0 0 1\n" + facet_tail, irregular},
+      {"third vertex cut short", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", irregular},
+      {"second vertex cut short", facet_head + "vertex 1 0 0\nvertex 0 1\n", irregular},
+      {"first vertex only", facet_head + "vertex 1 2 3\n", irregular},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -340,7 +351,7 @@ TEST(FlanmereRun, CupulaWithoutAFrame) {
     Write_File(folder.File(0, 1, 0), c.text);
     folder.Write_Earlier_Flat_Meshes(0, 1);
     const auto run = folder.Run(Answers(1));
-    const std::string messages = (c.refused ? Refused(0, 1, 0) : Degenerate(0, 1)) + No_Frame_Cilia(0, 1);
+    const std::string messages = c.said(0, 1) + No_Frame_Cilia(0, 1);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, Head() + messages + std::string(kClosing));
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(Exists(folder.File(0, 1, k, true))) << k;
@@ -384,14 +395,15 @@ TEST(FlanmereRun, MeshLayouts) {
       Write_File(folder.File(0, t.duct, t.kase), mesh_testing::Laid_Out(c.layout, plain));
       folder.Write_Earlier_Flat_Meshes(0, t.duct);
       const auto run = folder.Run(Answers(1));
+      const bool refused = c.refusal != mesh_testing::Refusal::None;
       std::string messages;
-      if (c.refused) messages = Refused(0, t.duct, t.kase) + (t.kase == 0 ? No_Frame_Cilia(0, t.duct) : "");
+      if (refused) messages = Refused(0, t.duct, t.kase, c.refusal) + (t.kase == 0 ? No_Frame_Cilia(0, t.duct) : "");
       EXPECT_EQ(run.status, 0);
       EXPECT_EQ(run.output, Head() + messages + std::string(kClosing));
       for (int duct = 0; duct < 3; ++duct) {
         for (int k = 0; k < 4; ++k) {
           SCOPED_TRACE(Name(0, duct, k, true));
-          const bool gone = c.refused && duct == t.duct && (k == t.kase || t.kase == 0);
+          const bool gone = refused && duct == t.duct && (k == t.kase || t.kase == 0);
           if (gone) {
             EXPECT_FALSE(Exists(folder.File(0, duct, k, true)));
           } else {
@@ -401,7 +413,7 @@ TEST(FlanmereRun, MeshLayouts) {
         }
       }
       EXPECT_EQ(Read_File(folder.Error_Log()),
-                c.refused ? "Flanmere Errors:\n" + messages + "\n" : "<missing " + kSpecies + ".errorlog>");
+                refused ? "Flanmere Errors:\n" + messages + "\n" : "<missing " + kSpecies + ".errorlog>");
       EXPECT_EQ(scds_testing::Temporary_Files(folder.dir.path), std::vector<std::string>{});
     }
   }
@@ -433,7 +445,7 @@ TEST(FlanmereRun, LeftPassOfBothSidesEqualsLeftOnly) {
     if (missing) fs::remove(folder.File(1, 0, 0));
     else Write_File(folder.File(1, 0, 0), "solid c\nendsolid c\n");
     const auto run = folder.Run(Answers(3));
-    const std::string message = (missing ? Cannot_Read(1, 0, 0) : Degenerate(1, 0)) + No_Frame_Cilia(1, 0);
+    const std::string message = (missing ? Cannot_Read(1, 0, 0) : No_Facet(1, 0)) + No_Frame_Cilia(1, 0);
     EXPECT_EQ(run.output, Head() + message + std::string(kClosing));
     Expect_Side(folder, 0);
     for (int k = 0; k < 4; ++k) EXPECT_FALSE(Exists(folder.File(1, 0, k, true))) << k;

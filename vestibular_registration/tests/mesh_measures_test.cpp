@@ -13,7 +13,7 @@
 namespace {
 
 using scds::Mesh_Volume;
-using scds::STL_Open_Result;
+using scds::STL_Outcome;
 using scds_testing::Temp_Dir;
 using scds_testing::Write_File;
 using namespace mesh_testing;
@@ -41,7 +41,7 @@ TEST(MeshVolume, TetrahedronByHandInEachUnit) {
   };
   for (const Case& c : {Case{1.0, "0.166667"}, Case{0.1, "166.666667"}, Case{1000.0, "0.000000"}}) {
     const auto result = Measure(text, c.unit);
-    EXPECT_EQ(result.opened, STL_Open_Result::Opened);
+    EXPECT_EQ(result.outcome, STL_Outcome::Opened);
     EXPECT_EQ(scds::F(result.value), c.printed) << c.unit;
   }
   // One sixth exactly, the other facets adding nothing.
@@ -70,17 +70,17 @@ TEST(MeshVolume, ReversedFacetsNegateAndNormalsDoNotCount) {
 
 TEST(MeshVolume, UnreadableMeshes) {
   Temp_Dir dir;
-  EXPECT_EQ(Mesh_Volume(dir.path / "none.stl", 1.0).opened, STL_Open_Result::Missing);
+  EXPECT_EQ(Mesh_Volume(dir.path / "none.stl", 1.0).outcome, STL_Outcome::Missing);
   std::filesystem::create_directory(dir.path / "folder.stl");
-  EXPECT_EQ(Mesh_Volume(dir.path / "folder.stl", 1.0).opened, STL_Open_Result::Missing);
+  EXPECT_EQ(Mesh_Volume(dir.path / "folder.stl", 1.0).outcome, STL_Outcome::Missing);
   // 84 + 50 n bytes with n stored at bytes 80 to 83: a binary STL.
   std::string binary(84 + 50 * 2, ' ');
   binary[80] = 2;
   binary[81] = binary[82] = binary[83] = 0;
   Write_File(dir.path / "binary.stl", binary);
-  EXPECT_EQ(Mesh_Volume(dir.path / "binary.stl", 1.0).opened, STL_Open_Result::Binary);
+  EXPECT_EQ(Mesh_Volume(dir.path / "binary.stl", 1.0).outcome, STL_Outcome::Binary);
   Write_File(dir.path / "nul.stl", Mesh_Text(kTetrahedron) + std::string(1, '\0'));
-  EXPECT_EQ(Mesh_Volume(dir.path / "nul.stl", 1.0).opened, STL_Open_Result::Binary);
+  EXPECT_EQ(Mesh_Volume(dir.path / "nul.stl", 1.0).outcome, STL_Outcome::Binary);
 }
 
 // A mesh that opens and is counted, and whose reading then fails in the
@@ -95,21 +95,21 @@ TEST(MeshVolume, AReadingThatFailsAfterTheOpenMeasuresNothing) {
   scds::read_failure_seam = {file, std::filesystem::file_size(file) + 40};
   for (scds::Facet_Term term : {scds::Facet_Term::Volume, scds::Facet_Term::Area}) {
     const scds::Mesh_Sum_Result result = scds::Mesh_Facet_Sum(file, term);
-    EXPECT_EQ(result.opened, STL_Open_Result::Missing);
+    EXPECT_EQ(result.outcome, STL_Outcome::Missing);
     EXPECT_EQ(result.value, 0.0);
   }
   scds::read_failure_seam = {};
   EXPECT_EQ(scds::Mesh_Facet_Sum(file, scds::Facet_Term::Volume).value, 1.0 / 6.0);
 }
 
-// Text that is not regular ASCII STL is refused once read, and measures
-// nothing; white space after the end line and CR LF line ends are read as
-// the plain mesh.
+// Text that is not regular ASCII STL, or a vertex coordinate that is not
+// finite, is refused once read, and measures nothing; white space after the
+// end line, CR LF line ends and a normal of nan are read as the plain mesh.
 TEST(MeshVolume, IrregularTextIsRefused) {
   struct Case {
     const char* what;
     std::string text;
-    STL_Open_Result opened;
+    STL_Outcome outcome;
     double value;
   };
   const std::string facet = Facet_Text(kTetrahedron[0]);
@@ -123,20 +123,24 @@ TEST(MeshVolume, IrregularTextIsRefused) {
     crlf += ch;
   }
   const Case cases[] = {
-      {"empty file", "", STL_Open_Result::Irregular, 0.0},
-      {"8 lines: no facet, no end line", "solid a\n" + facet, STL_Open_Result::Irregular, 0.0},
-      {"no final line end", "solid a\n" + facet + "endsolid a", STL_Open_Result::Opened, 1.0 / 6.0},
-      {"end line not endsolid", "solid a\n" + facet + "end\n", STL_Open_Result::Irregular, 0.0},
-      {"second facet in upper case", "solid a\n" + facet + upper + "endsolid a\n", STL_Open_Result::Irregular, 0.0},
+      {"empty file", "", STL_Outcome::Irregular, 0.0},
+      {"8 lines: no facet, no end line", "solid a\n" + facet, STL_Outcome::Irregular, 0.0},
+      {"no final line end", "solid a\n" + facet + "endsolid a", STL_Outcome::Opened, 1.0 / 6.0},
+      {"end line not endsolid", "solid a\n" + facet + "end\n", STL_Outcome::Irregular, 0.0},
+      {"second facet in upper case", "solid a\n" + facet + upper + "endsolid a\n", STL_Outcome::Irregular, 0.0},
       {"seven blank lines before the end line", "solid a\n" + facet + "\n\n\n\n\n\n\nendsolid a\n",
-       STL_Open_Result::Irregular, 0.0},
+       STL_Outcome::Irregular, 0.0},
       {"white space after the end line", "solid a\n" + facet + "endsolid a\n\n \n\t\n\n\r\n\n\n\n  ",
-       STL_Open_Result::Opened, 1.0 / 6.0},
-      {"CR LF", crlf, STL_Open_Result::Opened, 1.0 / 6.0},
+       STL_Outcome::Opened, 1.0 / 6.0},
+      {"CR LF", crlf, STL_Outcome::Opened, 1.0 / 6.0},
+      {"a vertex coordinate nan", With_Numbers("solid a\n" + facet + "endsolid a\n", "vertex", 0, 0, 1, "nan"),
+       STL_Outcome::Non_Finite, 0.0},
+      {"a normal of nan", "solid a\n" + Facet_Text(kTetrahedron[0], "", "nan nan nan") + "endsolid a\n",
+       STL_Outcome::Opened, 1.0 / 6.0},
   };
   for (const Case& c : cases) {
     const auto result = Measure(c.text, 1.0);
-    EXPECT_EQ(result.opened, c.opened) << c.what;
+    EXPECT_EQ(result.outcome, c.outcome) << c.what;
     EXPECT_EQ(result.value, c.value) << c.what;
   }
 }
@@ -147,7 +151,7 @@ TEST(MeshVolume, IrregularTextIsRefused) {
 TEST(MeshVolume, SampleSphereMatchesTheIndependentSum) {
   const std::filesystem::path sample = SCDS_EXAMPLES_DIR "/Data/Sample/ScanRef/Volumes/rv_Sample_Control.stl";
   auto result = Mesh_Volume(sample, 1000.0);
-  ASSERT_EQ(result.opened, STL_Open_Result::Opened);
+  ASSERT_EQ(result.outcome, STL_Outcome::Opened);
   EXPECT_EQ(result.value, 2.2227890911098624);
   EXPECT_EQ(scds::F(result.value), "2.222789");
   result = Mesh_Volume(sample, 1.0);

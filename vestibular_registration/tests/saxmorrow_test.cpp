@@ -260,8 +260,8 @@ TEST(SaxmorrowRun, ABinaryMeshIsNotRead) {
   ear.Expect_Only_Outputs({});
 }
 
-std::string Refused(const std::string& name) {
-  return mesh_testing::Refused_Message("Data/Ear/ScanRef/Other/" + name + ".stl");
+std::string Refused(const std::string& name, mesh_testing::Refusal refusal = mesh_testing::Refusal::Irregular) {
+  return mesh_testing::Refused_Message("Data/Ear/ScanRef/Other/" + name + ".stl", refusal);
 }
 
 // A mesh laid out otherwise than one solid of seven lines a facet is refused
@@ -279,12 +279,17 @@ TEST(SaxmorrowRun, MeshLayouts) {
     Write_File(ear.Out("tool"), "older");
     const auto run = Run_Program("Saxmorrow", ear.dir.path, "Ear\n1\ntool\n1\n1\near\n1\n2\nx\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, Banner() + Species_Dialogue("Ear") + Mesh_Dialogue("tool") +
-                              (c.refused ? Refused("tool") : "") + kAnother + Mesh_Dialogue("ear") + kAnother +
-                              kClosing);
-    EXPECT_EQ(Read_File(ear.Out("tool")), c.refused ? "older" : registered);
+    const bool refused = c.refusal != mesh_testing::Refusal::None;
+    const std::string said = refused ? Refused("tool", c.refusal) : "";
+    EXPECT_EQ(run.output, Banner() + Species_Dialogue("Ear") + Mesh_Dialogue("tool") + said + kAnother +
+                              Mesh_Dialogue("ear") + kAnother + kClosing);
+    // A nan normal is turned as it reads: into nan.
+    const std::string written = c.layout == mesh_testing::Layout::Normal_Nan
+                                    ? mesh_testing::With_Numbers(registered, "normal", 0, 0, 3, "nan")
+                                    : registered;
+    EXPECT_EQ(Read_File(ear.Out("tool")), refused ? "older" : written);
     EXPECT_EQ(Read_File(ear.Out("ear")), kEarIdentity);
-    EXPECT_EQ(ear.Species_Log(), c.refused ? "Saxmorrow Errors:\n" + Refused("tool") + "\n" : "<missing Ear.errorlog>");
+    EXPECT_EQ(ear.Species_Log(), refused ? "Saxmorrow Errors:\n" + said + "\n" : "<missing Ear.errorlog>");
     ear.Expect_Only_Outputs({"tool", "ear"});
   }
 }

@@ -99,7 +99,7 @@ Read_Run Reference(const std::string& file, bool triple) {
 Read_Run Shared_Reader(const std::string& file, bool triple, std::size_t block) {
   Read_Run run;
   scds::STL_Mesh mesh;
-  if (scds::STL_Open(mesh, file, block) != scds::STL_Open_Result::Opened) {
+  if (scds::STL_Open(mesh, file, block) != scds::STL_Outcome::Opened) {
     ADD_FAILURE() << "not opened";
     return run;
   }

@@ -20,7 +20,7 @@ const std::string kFacetB =
     "\t\tvertex\t70\t80\t90\n\tendloop\nendfacet\n";
 
 struct Mesh_Result {
-  scds::STL_Open_Result opened;
+  scds::STL_Outcome outcome;
   std::int64_t facets = 0;
   std::vector<scds::STL_Facet> read;
   bool irregular = false;
@@ -32,8 +32,8 @@ Mesh_Result Read_Held(const std::string& text, scds::STL_Facet held = {}) {
   Write_File(dir.path / "m.stl", text);
   scds::STL_Mesh mesh;
   Mesh_Result result;
-  result.opened = scds::STL_Open(mesh, dir.path / "m.stl");
-  if (result.opened != scds::STL_Open_Result::Opened) return result;
+  result.outcome = scds::STL_Open(mesh, dir.path / "m.stl");
+  if (result.outcome != scds::STL_Outcome::Opened) return result;
   result.facets = scds::Facet_Count(mesh);
   for (std::int64_t j = 0; j < result.facets; ++j) {
     scds::STL_Read_Facet(mesh, held);
@@ -67,7 +67,7 @@ TEST(FacetCount, LinesMinusTwoOverSeven) {
   };
   for (const Count_Case& c : cases) {
     const Mesh_Result result = Read_Held(c.text);
-    ASSERT_EQ(result.opened, scds::STL_Open_Result::Opened);
+    ASSERT_EQ(result.outcome, scds::STL_Outcome::Opened);
     EXPECT_EQ(result.facets, c.facets) << c.text;
     EXPECT_EQ(result.irregular, c.irregular) << c.text;
   }
@@ -99,7 +99,7 @@ TEST(FacetCount, LinesUpToTheLastOneNotBlank) {
       Temp_Dir dir;
       Write_File(dir.path / "m.stl", c.text);
       scds::STL_Mesh mesh;
-      ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Open_Result::Opened) << c.text;
+      ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Outcome::Opened) << c.text;
       EXPECT_EQ(mesh.lines, c.lines) << "block " << block << ": " << c.text;
       scds::STL_Close(mesh);
     }
@@ -170,7 +170,7 @@ TEST(FacetReads, EachReadTellsHowManyNumbersItSet) {
       Temp_Dir dir;
       Write_File(dir.path / "m.stl", std::string("solid\n") + c.text);
       scds::STL_Mesh mesh;
-      ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Open_Result::Opened);
+      ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Outcome::Opened);
       scds::Facet_Count(mesh);
       double x = 0, y = 0, z = 0;
       EXPECT_EQ(scds::STL_Read_Vector(mesh, c.read, x, y, z), c.set) << block;
@@ -183,13 +183,13 @@ TEST(FacetReads, BinaryMeshesAreRecognised) {
   std::string binary(80, ' ');
   binary += std::string("\x01\x00\x00\x00", 4);
   binary += std::string(50, 'a');
-  EXPECT_EQ(Read_Held(binary).opened, scds::STL_Open_Result::Binary);
-  EXPECT_EQ(Read_Held("solid\n" + kFacetA + std::string(1, '\0') + "endsolid\n").opened,
-            scds::STL_Open_Result::Binary);
+  EXPECT_EQ(Read_Held(binary).outcome, scds::STL_Outcome::Binary);
+  EXPECT_EQ(Read_Held("solid\n" + kFacetA + std::string(1, '\0') + "endsolid\n").outcome,
+            scds::STL_Outcome::Binary);
   Temp_Dir dir;
   scds::STL_Mesh mesh;
-  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "none.stl"), scds::STL_Open_Result::Missing);
-  EXPECT_EQ(scds::STL_Open(mesh, dir.path), scds::STL_Open_Result::Missing);
+  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "none.stl"), scds::STL_Outcome::Missing);
+  EXPECT_EQ(scds::STL_Open(mesh, dir.path), scds::STL_Outcome::Missing);
 }
 
 // The values after each facet, in both ways of holding a facet, from the
@@ -197,6 +197,7 @@ TEST(FacetReads, BinaryMeshesAreRecognised) {
 struct Held_Run {
   std::int64_t facets = 0;
   bool irregular = false;
+  scds::STL_Outcome outcome = scds::STL_Outcome::Missing;
   std::vector<std::vector<double>> values;  // twelve per facet
 };
 
@@ -207,7 +208,7 @@ Held_Run Run_Mesh(const std::string& text, bool triple, std::size_t block = scds
   Write_File(dir.path / "m.stl", text);
   scds::STL_Mesh mesh;
   Held_Run run;
-  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Open_Result::Opened);
+  EXPECT_EQ(scds::STL_Open(mesh, dir.path / "m.stl", block), scds::STL_Outcome::Opened);
   run.facets = scds::Facet_Count(mesh);
   scds::STL_Facet f{kStart[0], kStart[1], kStart[2], kStart[3], kStart[4], kStart[5],
                     kStart[6], kStart[7], kStart[8], kStart[9], kStart[10], kStart[11]};
@@ -229,6 +230,7 @@ Held_Run Run_Mesh(const std::string& text, bool triple, std::size_t block = scds
   }
   scds::STL_End_Read(mesh);
   run.irregular = mesh.irregular;
+  run.outcome = scds::STL_Read_Outcome(mesh);
   scds::STL_Close(mesh);
   return run;
 }
@@ -314,13 +316,50 @@ TEST(ReadingRule, CasesInBothWaysOfHoldingAFacet) {
   }
 }
 
+// A vertex coordinate that reads as nan or infinite, anywhere in the mesh
+// and however the window cuts the text, refuses the mesh once read; a
+// number too small for a double reads as zero, and the normal is taken as
+// it reads. A mesh that is irregular too is refused as irregular.
+TEST(ReadingRule, AVertexCoordinateThatIsNotFiniteIsNoted) {
+  const auto with = [](const std::string& from, const std::string& to) {
+    std::string facet = kFacetB;
+    facet.replace(facet.find(from), from.size(), to);
+    return "solid\n" + kFacetA + facet + kFacetA + "endsolid\n";
+  };
+  struct Case {
+    std::string text;
+    scds::STL_Outcome outcome;
+  };
+  const Case cases[] = {
+      {with("\t10\t", "\tnan\t"), scds::STL_Outcome::Non_Finite},
+      {with("\t50\t", "\t-NaN\t"), scds::STL_Outcome::Non_Finite},
+      {with("\t90\n", "\tinf\n"), scds::STL_Outcome::Non_Finite},
+      {with("\t70\t", "\t-Infinity\t"), scds::STL_Outcome::Non_Finite},
+      {with("\t30\n", "\t1e400\n"), scds::STL_Outcome::Non_Finite},
+      {with("\t40\t", "\t-17976931348623159e292\t"), scds::STL_Outcome::Non_Finite},
+      {with("\t40\t", "\t17976931348623158e292\t"), scds::STL_Outcome::Opened},  // rounds to the largest double
+      {with("\t20\t", "\t1e-400\t"), scds::STL_Outcome::Opened},
+      {with("-1.5e-03\t+2\t0", "nan\tinf\t-inf"), scds::STL_Outcome::Opened},
+      {with("\t10\t20\t30\n", "\tnan\t20\n"), scds::STL_Outcome::Irregular},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t block : {scds::kSTLBlock, std::size_t{64}, std::size_t{16}}) {
+      for (bool triple : {false, true}) {
+        const Held_Run run = Run_Mesh(c.text, triple, block);
+        EXPECT_EQ(run.outcome, c.outcome) << c.text << (triple ? ", one triple" : ", twelve held") << ", block "
+                                          << block;
+      }
+    }
+  }
+}
+
 TEST(ReadingRule, TheFacetCountIsSixtyFourBit) {
   // (lines - 2) / 7 for counts beyond 32 bits is checked on the count rule
   // itself, with a mesh whose line count is set by hand.
   Temp_Dir dir;
   Write_File(dir.path / "m.stl", "solid\nendsolid\n");
   scds::STL_Mesh mesh;
-  ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl"), scds::STL_Open_Result::Opened);
+  ASSERT_EQ(scds::STL_Open(mesh, dir.path / "m.stl"), scds::STL_Outcome::Opened);
   mesh.lines = std::int64_t{7} * 3000000000 + 2;
   EXPECT_EQ(scds::Facet_Count(mesh), std::int64_t{3000000000});
   scds::STL_Close(mesh);

@@ -77,8 +77,8 @@ std::string Missing(const std::string& path) {
 std::string Binary(const std::string& path) {
   return "\nImpossible to read " + path + "\nThe file is a binary STL; save it as ASCII STL.\n";
 }
-std::string Refused(const std::string& path) {
-  return mesh_testing::Refused_Message(path);
+std::string Refused(const std::string& path, mesh_testing::Refusal refusal = mesh_testing::Refusal::Irregular) {
+  return mesh_testing::Refused_Message(path, refusal);
 }
 std::string Cannot_Write(const std::string& path) {
   return "\nImpossible to write " + path + "\nVerify that its folder exists and has room.\n";
@@ -483,11 +483,11 @@ TEST(BrindleckRun, MeshLayouts) {
     Write_Side(dir.path, 'r');
     Write_File(dir.path / V('r', "Sa"), Laid_Out(c.layout, plain));
     const auto run = Run_Program("Brindleck", dir.path, Answers(2, 1));
-    const std::string refused = Refused(V('r', "Sa"));
-    EXPECT_EQ(Sides_Of(run), c.refused ? Side_Without_Sa(refused) : "\n" + Report(kRight));
-    EXPECT_EQ(Read_File(Report_File(dir.path, 'r')), Report(c.refused ? Report_Without_Sa() : kRight));
-    EXPECT_EQ(Read_File(Species_Log(dir.path)),
-              c.refused ? "Brindleck Errors:\n" + refused : "<missing Ts.errorlog>");
+    const bool refused = c.refusal != mesh_testing::Refusal::None;
+    const std::string said = Refused(V('r', "Sa"), c.refusal);
+    EXPECT_EQ(Sides_Of(run), refused ? Side_Without_Sa(said) : "\n" + Report(kRight));
+    EXPECT_EQ(Read_File(Report_File(dir.path, 'r')), Report(refused ? Report_Without_Sa() : kRight));
+    EXPECT_EQ(Read_File(Species_Log(dir.path)), refused ? "Brindleck Errors:\n" + said : "<missing Ts.errorlog>");
     EXPECT_FALSE(Exists(Temp_Log(dir.path)));
   }
 }
