@@ -179,9 +179,10 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
 
   const STL_Outcome outcome = STL_Read_Outcome(mesh);
   STL_Close(mesh);
-  // A file that stopped being readable after it was counted, or whose text
-  // is not regular, is refused, and nothing read from it takes the place of
-  // an earlier flat mesh.
+  // A file that stopped being readable after it was counted, whose text is
+  // not regular, or that holds a vertex coordinate that is not finite is
+  // refused, and nothing read from it takes the place of an earlier flat
+  // mesh.
   if (!Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
     Output_Discard(output);
     Block_Failed(kind, output_path, duct, report, work_dir);

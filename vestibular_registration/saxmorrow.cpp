@@ -209,9 +209,10 @@ void Register_Mesh(Run_State& run, const std::string& stl) {
   const scds::STL_Outcome outcome = scds::STL_Read_Outcome(STLIni);
   scds::STL_Close(STLIni);
 
-  // A mesh that could not be read to its end, or not as regular text, is
-  // refused: what was written from it is discarded, and an earlier
-  // registered mesh of its name stays.
+  // A mesh that could not be read to its end, or not as regular text, or
+  // that holds a vertex coordinate that is not finite, is refused: what was
+  // written from it is discarded, and an earlier registered mesh of its
+  // name stays.
   if (!scds::Say_Mesh_Outcome(outcome, stl_ini_path, scds::kVerifyFileName, run.log, run.out)) {
     scds::Output_Discard(STLFin);
     ++run.error_count;

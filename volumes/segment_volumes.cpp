@@ -50,7 +50,8 @@ struct Side_Reading {
 };
 
 // Measures one mesh into `volume`. A mesh that cannot be read (missing,
-// unreadable, binary, irregular) is reported and leaves `volume` as it is.
+// unreadable, binary) or is refused once read is reported and leaves
+// `volume` as it is.
 // Returns whether the mesh was read.
 bool Measure(const Side_Reading& reading, const std::string& path, double& volume) {
   const Mesh_Sum_Result result = Mesh_Volume(reading.work_dir / path, reading.unit);

@@ -230,9 +230,10 @@ TEST(TessafenRun, ARefusedMeshTakesNothingFromTheMeshesReadBeforeIt) {
   EXPECT_EQ(s.Error_Log(), "Tessafen Errors:\n" + left_message + "\n");
 }
 
-// Ant_Cup in the layouts other tools write: refused as a mesh that cannot
-// be read (its volume as for a missing mesh), or, with CR LF line ends and
-// blank lines after the end line, read as the plain mesh.
+// Ant_Cup in the layouts other tools write, or with a vertex coordinate
+// that is not finite: refused as a mesh that cannot be read (its volume as
+// for a missing mesh), or, with CR LF line ends, blank lines after the end
+// line and a normal of nan, read as the plain mesh.
 TEST(TessafenRun, MeshLayouts) {
   for (const mesh_testing::Layout_Case& c : mesh_testing::kLayouts) {
     SCOPED_TRACE(c.name);

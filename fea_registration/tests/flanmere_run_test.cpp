@@ -376,11 +376,13 @@ TEST(FlanmereRun, ACupulaWithoutItsEndLineGivesNoFrame) {
   EXPECT_EQ(Read_File(folder.Error_Log()), "Flanmere Errors:\n" + messages + "\n");
 }
 
-// A cupula and a cilia mesh in the layouts other tools write, each made of
-// eight facets (its own, repeated). Refused: the mesh counts as one that
-// cannot be read, so it leaves no flat mesh (an earlier one is removed), and
-// a refused cupula leaves its duct without a frame. CR LF line ends and
-// blank lines after the end line read as the plain mesh.
+// A cupula and a cilia mesh in the layouts other tools write, or with a
+// vertex coordinate that is not finite (in the first facet, or later, once
+// the cupula's frame is built), each made of eight facets (its own,
+// repeated). Refused: the mesh counts as one that cannot be read, so it
+// leaves no flat mesh (an earlier one is removed), and a refused cupula
+// leaves its duct without a frame. CR LF line ends, blank lines after the
+// end line and a normal of nan read as the plain mesh.
 TEST(FlanmereRun, MeshLayouts) {
   struct Target {
     int duct, kase, times;
@@ -435,7 +437,7 @@ TEST(FlanmereRun, BinaryCupulaIsNotRead) {
 
 // The left pass of a both-sides run never takes the right side's frame:
 // neither through the matrix (missing cupula) nor through the first-facet
-// points (a cupula whose first facet does not parse).
+// points (a cupula without a facet, which reads none).
 TEST(FlanmereRun, LeftPassOfBothSidesEqualsLeftOnly) {
   for (bool missing : {true, false}) {
     SCOPED_TRACE(missing ? "left anterior cupula missing" : "left anterior cupula without a facet");

@@ -264,11 +264,12 @@ std::string Refused(const std::string& name, mesh_testing::Refusal refusal = mes
   return mesh_testing::Refused_Message("Data/Ear/ScanRef/Other/" + name + ".stl", refusal);
 }
 
-// A mesh laid out otherwise than one solid of seven lines a facet is refused
-// as one that cannot be read, once it has been read: nothing of it is
-// registered (no temporary file stays), the earlier registered mesh of its
-// name stays, and the run goes on to the question of another mesh. CR LF
-// line ends and blank lines after the end line read as the plain mesh.
+// A mesh laid out otherwise than one solid of seven lines a facet, or with a
+// vertex coordinate that is not finite, is refused as one that cannot be
+// read, once it has been read: nothing of it is registered (no temporary
+// file stays), the earlier registered mesh of its name stays, and the run
+// goes on to the question of another mesh. CR LF line ends, blank lines
+// after the end line and a normal of nan read as the plain mesh.
 TEST(SaxmorrowRun, MeshLayouts) {
   const std::string plain = mesh_testing::Repeat_Facets(kEarMesh, 4);
   const std::string registered = mesh_testing::Repeat_Facets(kEarIdentity, 4);

@@ -470,10 +470,10 @@ TEST(BrindleckRun, RefusedAndBinaryMeshes) {
             "Brindleck Errors:\n" + Refused(V('r', "Sa")) + Binary(V('r', "Sp")) + Binary(V('r', "Control")));
 }
 
-// Sa in the layouts other tools write: refused as a mesh that cannot be
-// read (its rows and the sums made from it as for a missing Sa), or, with
-// CR LF line ends and blank lines after the end line, read as the plain
-// mesh.
+// Sa in the layouts other tools write, or with a vertex coordinate that is
+// not finite: refused as a mesh that cannot be read (its rows and the sums
+// made from it as for a missing Sa), or, with CR LF line ends, blank lines
+// after the end line and a normal of nan, read as the plain mesh.
 TEST(BrindleckRun, MeshLayouts) {
   const std::string plain = Mesh_Text(Box(1, 2, 3, 1, 1, 1));  // Sa as Write_Side writes it
   for (const Layout_Case& c : kLayouts) {
