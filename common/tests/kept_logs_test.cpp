@@ -275,44 +275,72 @@ TEST(KeptLogs, ALogAnotherUserLeftIsMergedOnceAndRemoved) {
   EXPECT_FALSE(Stands(files.temp_log));
 }
 
-// A log of a run that the run may read but neither empty nor remove (mode
-// 0444 in a folder without write permission; an append-only file) would
+const std::string kCannotClear =
+    "\nData/Sp/Sp_temp.errorlog can be neither emptied nor removed: it stays as it is.\n";
+
+// A log of a run that the run may read but neither empty nor remove would
 // be merged again by every later run: it stays as it is, merged nowhere,
-// and the console says so, run after run.
+// and the console says so, run after run. The run may not write it and its
+// name may not go: mode 0444 in a folder without write permission; root's
+// file of mode 0644 in a shared species folder (sticky, mode 1777), the
+// run the unprivileged user's; an append-only file, the run root's.
 TEST(KeptLogs, ALogThatCannotBeClearedIsNotMerged) {
+  enum class Holder { Read_Only_Folder, Shared_Folder, Append_Only };
   struct Case {
     const char* what;
-    bool append_only;
+    Holder holder;
   };
-  const Case cases[] = {{"mode 0444 in a folder without write permission", false}, {"an append-only file", true}};
+  const Case cases[] = {
+      {"mode 0444 in a folder without write permission", Holder::Read_Only_Folder},
+      {"root's file of mode 0644 in a shared folder", Holder::Shared_Folder},
+      {"an append-only file", Holder::Append_Only},
+  };
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  std::string skipped;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.append_only && geteuid() != 0) continue;  // only root can mark a file so
+    if (c.holder != Holder::Read_Only_Folder && geteuid() != 0) {
+      skipped += std::string(c.what) + ": only root can leave a file to another user or mark it append-only. ";
+      continue;
+    }
     Temp_Dir dir;
     const Species_Files files = Prepare(dir.path, false);
+    const fs::path species_folder = files.temp_log.parent_path();
     Write_File(files.temp_log, kSaxmorrowBlock);
-    scds_testing::Run_Options options;
-    options.seconds = 60;
+    scds_testing::Run_Options options = Unprivileged();
     std::optional<scds_testing::File_Flag> flag;
-    if (c.append_only) {
-      flag.emplace(files.temp_log, FS_APPEND_FL);
-      if (!flag->set) continue;  // a file system that keeps no such flag
-    } else {
-      options = Unprivileged();
-      fs::permissions(files.temp_log, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-      fs::permissions(files.temp_log.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    switch (c.holder) {
+      case Holder::Read_Only_Folder:
+        fs::permissions(files.temp_log, read_only);
+        fs::permissions(species_folder, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+      case Holder::Shared_Folder:
+        fs::permissions(files.temp_log, read_only | fs::perms::owner_write);
+        fs::permissions(species_folder, fs::perms::all | fs::perms::sticky_bit);
+        options.left_to_root = {"Data/Sp", "Data/Sp/Sp_temp.errorlog"};
+        break;
+      case Holder::Append_Only:
+        options.unprivileged = false;
+        flag.emplace(files.temp_log, FS_APPEND_FL);
+        if (!flag->set) {
+          skipped += std::string(c.what) + ": the file system of " + dir.path.string() + " keeps no such flag. ";
+          continue;
+        }
+        break;
     }
     const Two_Runs runs = Run_Twice(dir.path, files, options);
-    fs::permissions(files.temp_log.parent_path(), fs::perms::owner_all);
+    fs::permissions(species_folder, fs::perms::owner_all);
     for (const scds_testing::Program_Run& run : {runs.first, runs.second}) {
       EXPECT_EQ(run.status, 0);
-      EXPECT_NE(run.output.find(kStaysThere + kConsoleOnly + "\nYou have functional unit vectors for:"),
+      EXPECT_NE(run.output.find(kCannotClear + kConsoleOnly + "\nYou have functional unit vectors for:"),
                 std::string::npos)
           << run.output;
+      EXPECT_NE(run.output.find(Raw_Vector_Messages()), std::string::npos) << run.output;
     }
     EXPECT_FALSE(Stands(files.species_log));
     EXPECT_EQ(Read_File(files.temp_log), kSaxmorrowBlock);
   }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 // Runs `program` on the prepared species under strace as `request` says; a
