@@ -343,6 +343,68 @@ TEST(KeptLogs, ALogThatCannotBeClearedIsNotMerged) {
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+const std::string kClosing = "\nPress any key, then Enter to exit.";
+
+// A log of a run found at the temporary log's name that neither log can
+// take (both are folders) stays with every message it holds, and the next
+// run with room merges it. One the run may write takes the run's block
+// after it, on a line of its own even when it ends inside a line. One the
+// run may only read (its own of mode 0444, or root's, in the user's folder)
+// keeps its bytes, and the run's messages go to the console only: said
+// once, at the open, and nothing more at the close.
+TEST(KeptLogs, ALeftOverNeitherLogCanTakeKeepsItsMessagesForTheNextRun) {
+  struct Case {
+    const char* what;
+    std::string left;
+    fs::perms mode;
+    bool roots;  // the file is root's, the run the unprivileged user's
+    std::string said_at_open, said_at_close, temp_after;
+  };
+  const std::string torn = "Saxmorrow Errors:\n\nImpossible to rea";
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const Case cases[] = {
+      {"a log cut off inside a line, which the run may write", torn, read_only | fs::perms::owner_write, false,
+       kMergedFirst + kNeitherLog, kNeitherLog, torn + "\n" + kQuintarelBlock},
+      {"the user's log of mode 0444", kSaxmorrowBlock, read_only, false, kMergedFirst + kNeitherLog + kConsoleOnly, "",
+       kSaxmorrowBlock},
+      {"root's log of mode 0444", kSaxmorrowBlock, read_only, true, kMergedFirst + kNeitherLog + kConsoleOnly, "",
+       kSaxmorrowBlock},
+  };
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.roots && geteuid() != 0) {
+      skipped += std::string(c.what) + ": only root can leave a file to a user the run is not. ";
+      continue;
+    }
+    Temp_Dir dir;
+    const Species_Files files = Prepare(dir.path, false);
+    fs::create_directory(files.species_log);
+    fs::create_directory(files.unmerged_log);
+    Write_File(files.temp_log, c.left);
+    fs::permissions(files.temp_log, c.mode);
+    scds_testing::Run_Options options = Unprivileged();
+    if (c.roots) options.left_to_root = {"Data/Sp/Sp_temp.errorlog"};
+    const scds_testing::Program_Run run = scds_testing::Run_Program("Quintarel", dir.path, kQuintarelAnswers, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find(c.said_at_open + "\nYou have functional unit vectors for:"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(run.output.ends_with(Raw_Vector_Messages() + c.said_at_close + kClosing)) << run.output;
+    EXPECT_EQ(Read_File(files.temp_log), c.temp_after);
+
+    fs::remove(files.species_log);
+    fs::remove(files.unmerged_log);
+    const scds_testing::Program_Run next =
+        scds_testing::Run_Program("Quintarel", dir.path, kQuintarelAnswers, options);
+    EXPECT_NE(next.output.find(kMergedFirst + "\nYou have functional unit vectors for:"), std::string::npos)
+        << next.output;
+    EXPECT_EQ(Read_File(files.species_log), c.temp_after + kQuintarelBlock);
+    EXPECT_FALSE(Stands(files.unmerged_log));
+    EXPECT_FALSE(Stands(files.temp_log));
+  }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
 // Runs `program` on the prepared species under strace as `request` says; a
 // whole run, ending with status 0.
 Traced_Run Traced_Whole_Run(const std::string& program, const fs::path& work, const std::string& answers,
