@@ -289,18 +289,20 @@ TEST(KeptLogs, ALogThatCannotBeClearedIsNotMerged) {
   struct Case {
     const char* what;
     Holder holder;
+    const char* root_only;  // why the row needs root, if it does
   };
   const Case cases[] = {
-      {"mode 0444 in a folder without write permission", Holder::Read_Only_Folder},
-      {"root's file of mode 0644 in a shared folder", Holder::Shared_Folder},
-      {"an append-only file", Holder::Append_Only},
+      {"mode 0444 in a folder without write permission", Holder::Read_Only_Folder, nullptr},
+      {"root's file of mode 0644 in a shared folder", Holder::Shared_Folder,
+       "only root can leave a file to a user the run is not"},
+      {"an append-only file", Holder::Append_Only, "only root can mark a file append-only"},
   };
   const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   std::string skipped;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.holder != Holder::Read_Only_Folder && geteuid() != 0) {
-      skipped += std::string(c.what) + ": only root can leave a file to another user or mark it append-only. ";
+    if (c.root_only != nullptr && geteuid() != 0) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.what + ": " + c.root_only;
       continue;
     }
     Temp_Dir dir;
@@ -323,7 +325,8 @@ TEST(KeptLogs, ALogThatCannotBeClearedIsNotMerged) {
         options.unprivileged = false;
         flag.emplace(files.temp_log, FS_APPEND_FL);
         if (!flag->set) {
-          skipped += std::string(c.what) + ": the file system of " + dir.path.string() + " keeps no such flag. ";
+          skipped += std::string(skipped.empty() ? "" : "; ") + c.what + ": the file system of " +
+                     dir.path.string() + " keeps no such flag";
           continue;
         }
         break;
@@ -374,7 +377,8 @@ TEST(KeptLogs, ALeftOverNeitherLogCanTakeKeepsItsMessagesForTheNextRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.roots && geteuid() != 0) {
-      skipped += std::string(c.what) + ": only root can leave a file to a user the run is not. ";
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.what +
+                 ": only root can leave a file to a user the run is not";
       continue;
     }
     Temp_Dir dir;
