@@ -43,7 +43,7 @@ enum class Merge_Outcome {
   Merged,      // appended to the species error log, and removed
   Unmerged,    // the species error log could not take it: appended to the unmerged log, and removed
   Kept,        // neither log could take it: it stays at its name
-  Stays,       // it cannot be read back, or (a left-over) cleared if merged: it stays at its name, merged nowhere
+  Stays,       // unreadable, or a left-over that can be neither emptied nor removed: it stays, merged nowhere
 };
 
 // The log the signal handler closes: the run's, from its open to its close.
@@ -169,6 +169,7 @@ void Build_Texts(Error_Log& log, std::string_view species, const std::string& te
   texts[kUnmergedCannot] = Cannot_Write_Log_Message(unmerged_log);
   texts[kKeptThere] = "The messages stay in " + temp_path + ": the next run that writes that file merges them first.\n";
   texts[kUnreadable] = "\n" + temp_path + " cannot be read back: its messages stay there.\n";
+  texts[kCannotClear] = "\n" + temp_path + " can be neither emptied nor removed: it stays as it is.\n";
   texts[kLeftOver] =
       "\n" + temp_path + " holds messages an earlier run or side did not merge: they are merged first.\n";
 }
@@ -277,9 +278,10 @@ void Error_Log_Open(Error_Log& log, std::ostream& out, const std::filesystem::pa
   const int left = Open_Found(log.temp.c_str(), found, writable);
   const off_t title_length = left >= 0 ? Title_Length(left) : 0;
   Merge_Outcome outcome = Merge_Outcome::Unchanged;
-  if (left == -2 || title_length < 0 || (left >= 0 && !writable && !May_Remove(log.temp))) {
+  const bool unreadable = left == -2 || title_length < 0;
+  if (unreadable || (left >= 0 && !writable && !May_Remove(log.temp))) {
     outcome = Merge_Outcome::Stays;
-    Say_Close(log, outcome, &out);
+    out << log.texts[unreadable ? kUnreadable : kCannotClear];
   } else if (title_length > 0) {
     outcome = Merge_Left_Over(log, out, left, found, title_length);
   }

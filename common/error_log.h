@@ -35,7 +35,8 @@ enum Close_Text {
   kWentUnmerged,    // ...which went to the unmerged log
   kUnmergedCannot,  // the unmerged log could not take it either...
   kKeptThere,       // ...so it stays at the temporary log's name
-  kUnreadable,      // the temporary log cannot be read back, or a left-over cannot be cleared: it stays
+  kUnreadable,      // the temporary log cannot be read (a left-over at the open, the block at the close): it stays
+  kCannotClear,     // a left-over the run may read but can neither empty nor remove: it stays
   kLeftOver,        // a temporary log of before, found when a log is opened
   kCloseTextCount
 };

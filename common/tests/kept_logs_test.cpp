@@ -275,44 +275,138 @@ TEST(KeptLogs, ALogAnotherUserLeftIsMergedOnceAndRemoved) {
   EXPECT_FALSE(Stands(files.temp_log));
 }
 
-// A log of a run that the run may read but neither empty nor remove (mode
-// 0444 in a folder without write permission; an append-only file) would
+const std::string kCannotClear =
+    "\nData/Sp/Sp_temp.errorlog can be neither emptied nor removed: it stays as it is.\n";
+
+// A log of a run that the run may read but neither empty nor remove would
 // be merged again by every later run: it stays as it is, merged nowhere,
-// and the console says so, run after run.
+// and the console says so, run after run. The run may not write it and its
+// name may not go: mode 0444 in a folder without write permission; root's
+// file of mode 0644 in a shared species folder (sticky, mode 1777), the
+// run the unprivileged user's; an append-only file, the run root's.
 TEST(KeptLogs, ALogThatCannotBeClearedIsNotMerged) {
+  enum class Holder { Read_Only_Folder, Shared_Folder, Append_Only };
   struct Case {
     const char* what;
-    bool append_only;
+    Holder holder;
+    const char* root_only;  // why the row needs root, if it does
   };
-  const Case cases[] = {{"mode 0444 in a folder without write permission", false}, {"an append-only file", true}};
+  const Case cases[] = {
+      {"mode 0444 in a folder without write permission", Holder::Read_Only_Folder, nullptr},
+      {"root's file of mode 0644 in a shared folder", Holder::Shared_Folder,
+       "only root can leave a file to a user the run is not"},
+      {"an append-only file", Holder::Append_Only, "only root can mark a file append-only"},
+  };
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  std::string skipped;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.append_only && geteuid() != 0) continue;  // only root can mark a file so
+    if (c.root_only != nullptr && geteuid() != 0) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.what + ": " + c.root_only;
+      continue;
+    }
     Temp_Dir dir;
     const Species_Files files = Prepare(dir.path, false);
+    const fs::path species_folder = files.temp_log.parent_path();
     Write_File(files.temp_log, kSaxmorrowBlock);
-    scds_testing::Run_Options options;
-    options.seconds = 60;
+    scds_testing::Run_Options options = Unprivileged();
     std::optional<scds_testing::File_Flag> flag;
-    if (c.append_only) {
-      flag.emplace(files.temp_log, FS_APPEND_FL);
-      if (!flag->set) continue;  // a file system that keeps no such flag
-    } else {
-      options = Unprivileged();
-      fs::permissions(files.temp_log, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-      fs::permissions(files.temp_log.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    switch (c.holder) {
+      case Holder::Read_Only_Folder:
+        fs::permissions(files.temp_log, read_only);
+        fs::permissions(species_folder, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+      case Holder::Shared_Folder:
+        fs::permissions(files.temp_log, read_only | fs::perms::owner_write);
+        fs::permissions(species_folder, fs::perms::all | fs::perms::sticky_bit);
+        options.left_to_root = {"Data/Sp", "Data/Sp/Sp_temp.errorlog"};
+        break;
+      case Holder::Append_Only:
+        options.unprivileged = false;
+        flag.emplace(files.temp_log, FS_APPEND_FL);
+        if (!flag->set) {
+          skipped += std::string(skipped.empty() ? "" : "; ") + c.what + ": the file system of " +
+                     dir.path.string() + " keeps no such flag";
+          continue;
+        }
+        break;
     }
     const Two_Runs runs = Run_Twice(dir.path, files, options);
-    fs::permissions(files.temp_log.parent_path(), fs::perms::owner_all);
+    fs::permissions(species_folder, fs::perms::owner_all);
     for (const scds_testing::Program_Run& run : {runs.first, runs.second}) {
       EXPECT_EQ(run.status, 0);
-      EXPECT_NE(run.output.find(kStaysThere + kConsoleOnly + "\nYou have functional unit vectors for:"),
+      EXPECT_NE(run.output.find(kCannotClear + kConsoleOnly + "\nYou have functional unit vectors for:"),
                 std::string::npos)
           << run.output;
+      EXPECT_NE(run.output.find(Raw_Vector_Messages()), std::string::npos) << run.output;
     }
     EXPECT_FALSE(Stands(files.species_log));
     EXPECT_EQ(Read_File(files.temp_log), kSaxmorrowBlock);
   }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+const std::string kClosing = "\nPress any key, then Enter to exit.";
+
+// A log of a run found at the temporary log's name that neither log can
+// take (both are folders) stays with every message it holds, and the next
+// run with room merges it. One the run may write takes the run's block
+// after it, on a line of its own even when it ends inside a line. One the
+// run may only read (its own of mode 0444, or root's, in the user's folder)
+// keeps its bytes, and the run's messages go to the console only: said
+// once, at the open, and nothing more at the close.
+TEST(KeptLogs, ALeftOverNeitherLogCanTakeKeepsItsMessagesForTheNextRun) {
+  struct Case {
+    const char* what;
+    std::string left;
+    fs::perms mode;
+    bool roots;  // the file is root's, the run the unprivileged user's
+    std::string said_at_open, said_at_close, temp_after;
+  };
+  const std::string torn = "Saxmorrow Errors:\n\nImpossible to rea";
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const Case cases[] = {
+      {"a log cut off inside a line, which the run may write", torn, read_only | fs::perms::owner_write, false,
+       kMergedFirst + kNeitherLog, kNeitherLog, torn + "\n" + kQuintarelBlock},
+      {"the user's log of mode 0444", kSaxmorrowBlock, read_only, false, kMergedFirst + kNeitherLog + kConsoleOnly, "",
+       kSaxmorrowBlock},
+      {"root's log of mode 0444", kSaxmorrowBlock, read_only, true, kMergedFirst + kNeitherLog + kConsoleOnly, "",
+       kSaxmorrowBlock},
+  };
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.roots && geteuid() != 0) {
+      skipped += std::string(skipped.empty() ? "" : "; ") + c.what +
+                 ": only root can leave a file to a user the run is not";
+      continue;
+    }
+    Temp_Dir dir;
+    const Species_Files files = Prepare(dir.path, false);
+    fs::create_directory(files.species_log);
+    fs::create_directory(files.unmerged_log);
+    Write_File(files.temp_log, c.left);
+    fs::permissions(files.temp_log, c.mode);
+    scds_testing::Run_Options options = Unprivileged();
+    if (c.roots) options.left_to_root = {"Data/Sp/Sp_temp.errorlog"};
+    const scds_testing::Program_Run run = scds_testing::Run_Program("Quintarel", dir.path, kQuintarelAnswers, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find(c.said_at_open + "\nYou have functional unit vectors for:"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(run.output.ends_with(Raw_Vector_Messages() + c.said_at_close + kClosing)) << run.output;
+    EXPECT_EQ(Read_File(files.temp_log), c.temp_after);
+
+    fs::remove(files.species_log);
+    fs::remove(files.unmerged_log);
+    const scds_testing::Program_Run next =
+        scds_testing::Run_Program("Quintarel", dir.path, kQuintarelAnswers, options);
+    EXPECT_NE(next.output.find(kMergedFirst + "\nYou have functional unit vectors for:"), std::string::npos)
+        << next.output;
+    EXPECT_EQ(Read_File(files.species_log), c.temp_after + kQuintarelBlock);
+    EXPECT_FALSE(Stands(files.unmerged_log));
+    EXPECT_FALSE(Stands(files.temp_log));
+  }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 // Runs `program` on the prepared species under strace as `request` says; a
