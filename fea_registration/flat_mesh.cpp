@@ -91,13 +91,10 @@ std::string No_Frame_Message(std::string_view path) {
   return Path_Message("\nImpossible to flatten ", path, "\nIts cupula gave no frame to flatten it in.\n");
 }
 
-std::string No_Facet_Message(std::string_view path) {
-  return Path_Message("\nImpossible to use ", path, "\nIt has no facet; no frame can be built from it.\n");
-}
-
-std::string Degenerate_Facet_Message(std::string_view path) {
+std::string No_Frame_Built_Message(std::string_view path, bool no_facet) {
   return Path_Message("\nImpossible to use ", path,
-                      "\nIts first facet is degenerate; no frame can be built from it.\n");
+                      no_facet ? "\nIt has no facet; no frame can be built from it.\n"
+                               : "\nIts first facet is degenerate; no frame can be built from it.\n");
 }
 
 void Block_Reset(Duct_State& duct) {
@@ -147,8 +144,7 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
       // A mesh read as it should be gives no frame when it has no facet, or
       // when its first facet is degenerate.
       if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
-        Error_Log_Report(report.log, report.out,
-                         duct.i == 0 ? No_Facet_Message(input_path) : Degenerate_Facet_Message(input_path));
+        Error_Log_Report(report.log, report.out, No_Frame_Built_Message(input_path, duct.i == 0));
       }
       Block_Failed(kind, output_path, duct, report, work_dir);
       return;

@@ -37,10 +37,10 @@ void Append_Flat_Vector(std::string& text, int read, double x0, double y0);
 
 // "\nImpossible to flatten %s\nIts cupula gave no frame to flatten it in.\n"
 std::string No_Frame_Message(std::string_view path);
-// "\nImpossible to use %s\nIts first facet is degenerate; no frame can be built from it.\n"
-std::string Degenerate_Facet_Message(std::string_view path);
-// "\nImpossible to use %s\nIt has no facet; no frame can be built from it.\n"
-std::string No_Facet_Message(std::string_view path);
+// A cupula read whole that gives no frame: "\nImpossible to use %s\nIt has no facet; no frame can be
+// built from it.\n", or with a first facet, "\nImpossible to use %s\nIts first facet is degenerate; no
+// frame can be built from it.\n"
+std::string No_Frame_Built_Message(std::string_view path, bool no_facet);
 
 // What a duct's blocks share: its frame (and whether its cupula gave one),
 // the point just read and its flat image, the facet count and the facets

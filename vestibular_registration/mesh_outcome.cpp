@@ -2,31 +2,29 @@
 
 namespace scds {
 
-std::string Cannot_Read_Mesh_Message(std::string_view path, std::string_view advice) {
-  std::string tail = "\n";
-  tail += advice;
-  tail += '\n';
-  return Path_Message("\nImpossible to read ", path, tail);
-}
-
 bool Say_Mesh_Outcome(STL_Outcome outcome, std::string_view path, std::string_view advice, Error_Log& log,
                       std::ostream& out) {
+  std::string tail;
   switch (outcome) {
     case STL_Outcome::Opened:
       return true;
     case STL_Outcome::Binary:
-      Error_Log_Report(log, out, Binary_STL_Message(path));
+      tail = "\nThe file is a binary STL; save it as ASCII STL.\n";
       break;
     case STL_Outcome::Irregular:
-      Error_Log_Report(log, out, Irregular_STL_Message(path));
+      tail = "\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet); save it again as ASCII "
+             "STL.\n";
       break;
     case STL_Outcome::Non_Finite:
-      Error_Log_Report(log, out, Non_Finite_STL_Message(path));
+      tail = "\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n";
       break;
     case STL_Outcome::Missing:
-      Error_Log_Report(log, out, Cannot_Read_Mesh_Message(path, advice));
+      tail = '\n';
+      tail += advice;
+      tail += '\n';
       break;
   }
+  Error_Log_Report(log, out, Path_Message("\nImpossible to read ", path, tail));
   return false;
 }
 

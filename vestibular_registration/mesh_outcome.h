@@ -3,7 +3,6 @@
 #pragma once
 
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "error_log.h"
@@ -16,16 +15,17 @@ namespace scds {
 constexpr std::string_view kVerifyBothNames = "Verify both species name and STL file name.";
 constexpr std::string_view kVerifyFileName = "Verify STL file name.";
 
-// "\nImpossible to read %s\n" + advice + "\n"
-std::string Cannot_Read_Mesh_Message(std::string_view path, std::string_view advice);
-
-// Says what became of a mesh, on the console and in the log: one that did
-// not open (missing, not a regular file) or whose reading failed gets the
-// cannot-read message with the program's advice line; a binary STL, a mesh
-// read from irregular text and one with a vertex coordinate that is not
-// finite each get their own message; one read whole from regular text, its
-// vertices finite, says nothing. Returns true only for that one, whose
-// values are used; every other counts as a mesh that cannot be read.
+// Says what became of a mesh, on the console and in the log, as
+// "\nImpossible to read %s\n" and the reason: one that did not open
+// (missing, not a regular file) or whose reading failed gives the program's
+// advice line and "\n"; a binary STL "The file is a binary STL; save it as
+// ASCII STL.\n"; a mesh read from irregular text "The file is not a regular
+// ASCII STL mesh (one solid, seven lines a facet); save it again as ASCII
+// STL.\n"; one with a vertex coordinate that is not finite "The file holds a
+// vertex coordinate that is not a finite number (nan or inf).\n". One read
+// whole from regular text, its vertices finite, says nothing. Returns true
+// only for that one, whose values are used; every other counts as a mesh
+// that cannot be read.
 bool Say_Mesh_Outcome(STL_Outcome outcome, std::string_view path, std::string_view advice, Error_Log& log,
                       std::ostream& out);
 

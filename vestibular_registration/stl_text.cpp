@@ -8,7 +8,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "error_log.h"
 #include "number_format.h"
 #include "text_match.h"
 
@@ -404,21 +403,6 @@ void STL_End_Read(STL_Mesh& mesh) {
     mesh.irregular = true;
   }
   Drop_Line(source);
-}
-
-std::string Binary_STL_Message(std::string_view path) {
-  return Path_Message("\nImpossible to read ", path, "\nThe file is a binary STL; save it as ASCII STL.\n");
-}
-
-std::string Irregular_STL_Message(std::string_view path) {
-  return Path_Message("\nImpossible to read ", path,
-                      "\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet); save it again as "
-                      "ASCII STL.\n");
-}
-
-std::string Non_Finite_STL_Message(std::string_view path) {
-  return Path_Message("\nImpossible to read ", path,
-                      "\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n");
 }
 
 char* Format_Registered_Vector(char* out, int read, double x, double y, double z) {

@@ -95,16 +95,6 @@ void STL_Read_Facet(STL_Mesh& mesh, STL_Facet& facet);
 // white space), or none at all, marks the mesh irregular.
 void STL_End_Read(STL_Mesh& mesh);
 
-// "\nImpossible to read %s\nThe file is a binary STL; save it as ASCII STL.\n"
-std::string Binary_STL_Message(std::string_view path);
-
-// "\nImpossible to read %s\nThe file is not a regular ASCII STL mesh (one solid, seven lines a facet);
-// save it again as ASCII STL.\n"
-std::string Irregular_STL_Message(std::string_view path);
-
-// "\nImpossible to read %s\nThe file holds a vertex coordinate that is not a finite number (nan or inf).\n"
-std::string Non_Finite_STL_Message(std::string_view path);
-
 // The registered-mesh layout.
 constexpr std::string_view kSolidLine = "solid\n";
 constexpr std::string_view kEndSolidLine = "endsolid\n";
