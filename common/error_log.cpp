@@ -39,11 +39,13 @@ std::string Incomplete_Message(std::string_view path, int read, int expected) {
 namespace {
 
 enum class Merge_Outcome {
-  Unchanged,   // the block holds no message: nothing appended, the log removed
-  Merged,      // appended to the species error log, and removed
-  Unmerged,    // the species error log could not take it: appended to the unmerged log, and removed
-  Kept,        // neither log could take it: it stays at its name
-  Stays,       // unreadable, or a left-over that can be neither emptied nor removed: it stays, merged nowhere
+  Unchanged,     // the block holds no message: nothing appended, the log removed
+  Merged,        // appended to the species error log, and removed
+  Unmerged,      // the species error log could not take it: appended to the unmerged log, and removed
+  // From here on the block stays at its name, merged nowhere:
+  Kept,          // neither log could take it
+  Unreadable,    // it cannot be read
+  Cannot_Clear,  // a left-over the run may read but can neither empty nor remove
 };
 
 // The log the signal handler closes: the run's, from its open to its close.
@@ -81,7 +83,7 @@ Merge_Outcome Copy_Block(int from, off_t length, int to) {
   for (off_t at = 0; at < length;) {
     const ssize_t got = ::pread(from, block, std::min<off_t>(length - at, sizeof block), at);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return Merge_Outcome::Stays;
+    if (got <= 0) return Merge_Outcome::Unreadable;
     if (!Write_All(to, block, static_cast<std::size_t>(got))) return Merge_Outcome::Kept;
     last = block[got - 1];
     at += got;
@@ -93,7 +95,7 @@ Merge_Outcome Copy_Block(int from, off_t length, int to) {
 // Appends the block of `log` to the log at `to` and puts it on the disk:
 // Merged when it is there; Kept when that log cannot take it (it is the
 // temporary log itself, through a link, say), which then keeps its earlier
-// bytes (one this append made is removed again); Stays when the block
+// bytes (one this append made is removed again); Unreadable when the block
 // cannot be read.
 Merge_Outcome Append_Block(const Error_Log& log, const char* to) {
   bool created = false;
@@ -124,7 +126,7 @@ Merge_Outcome Close_Block(const Error_Log& log) {
       if (outcome == Merge_Outcome::Merged) outcome = Merge_Outcome::Unmerged;
     }
   }
-  if (outcome == Merge_Outcome::Kept || outcome == Merge_Outcome::Stays) return outcome;
+  if (outcome >= Merge_Outcome::Kept) return outcome;
   Remove_If_Same_File(log.temp.c_str(), log.device, log.inode);
   // One that stays where it is (a folder that allows no removal) is
   // emptied, so that no later run merges its block again.
@@ -133,12 +135,13 @@ Merge_Outcome Close_Block(const Error_Log& log) {
 }
 
 // Tells the console how a close went (and, for a left-over, that it was
-// merged first): into `out`, or straight to the console's descriptor for
-// the signal handler (out null).
+// merged first), or why a left-over found at the open stays: into `out`,
+// or straight to the console's descriptor for the signal handler (out
+// null).
 void Say_Close(const Error_Log& log, Merge_Outcome outcome, std::ostream* out, bool left_over = false) {
   Close_Text said[5];
   int count = 0;
-  if (left_over && outcome != Merge_Outcome::Unchanged && outcome != Merge_Outcome::Stays) {
+  if (left_over && outcome != Merge_Outcome::Unchanged && outcome != Merge_Outcome::Unreadable) {
     said[count++] = kLeftOver;
   }
   if (log.missed) said[count++] = kMissedText;
@@ -148,7 +151,8 @@ void Say_Close(const Error_Log& log, Merge_Outcome outcome, std::ostream* out, b
     said[count++] = kUnmergedCannot;
     said[count++] = kKeptThere;
   }
-  if (outcome == Merge_Outcome::Stays) said[count++] = kUnreadable;
+  if (outcome == Merge_Outcome::Unreadable) said[count++] = kUnreadable;
+  if (outcome == Merge_Outcome::Cannot_Clear) said[count++] = kCannotClear;
   for (int k = 0; k < count; ++k) {
     const std::string& text = log.texts[said[k]];
     if (out != nullptr) {
@@ -280,8 +284,8 @@ void Error_Log_Open(Error_Log& log, std::ostream& out, const std::filesystem::pa
   Merge_Outcome outcome = Merge_Outcome::Unchanged;
   const bool unreadable = left == -2 || title_length < 0;
   if (unreadable || (left >= 0 && !writable && !May_Remove(log.temp))) {
-    outcome = Merge_Outcome::Stays;
-    out << log.texts[unreadable ? kUnreadable : kCannotClear];
+    outcome = unreadable ? Merge_Outcome::Unreadable : Merge_Outcome::Cannot_Clear;
+    Say_Close(log, outcome, &out);
   } else if (title_length > 0) {
     outcome = Merge_Left_Over(log, out, left, found, title_length);
   }
@@ -296,7 +300,7 @@ void Error_Log_Open(Error_Log& log, std::ostream& out, const std::filesystem::pa
     open_log = &log;
     return;
   }
-  if (outcome == Merge_Outcome::Kept || outcome == Merge_Outcome::Stays) {
+  if (outcome >= Merge_Outcome::Kept) {
     log.fd = left;
     return Console_Only(log, out, temp_path);
   }

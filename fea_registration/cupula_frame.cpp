@@ -44,17 +44,22 @@ void Clear_Cupula_Frame(Cupula_Frame& f) {
 }
 
 bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, double& x, double& y, double& z) {
-  if (facets == 0) {
-    STL_End_Read(mesh);
-    return false;
+  if (facets > 0) {
+    STL_Read_Vector(mesh, 0, x, y, z);  // the normal the file carries is not used
+    STL_Read_Vector(mesh, 1, f.x1, f.y1, f.z1);
+    STL_Read_Vector(mesh, 2, f.x2, f.y2, f.z2);
+    STL_Read_Vector(mesh, 3, f.x3, f.y3, f.z3);
+    STL_Restart(mesh);
+    Compute_Cupula_Frame(f);
+    if (STL_Read_Outcome(mesh) == STL_Outcome::Opened && !Cupula_Frame_Degenerate(f)) return true;
   }
-  STL_Read_Vector(mesh, 0, x, y, z);  // the normal the file carries is not used
-  STL_Read_Vector(mesh, 1, f.x1, f.y1, f.z1);
-  STL_Read_Vector(mesh, 2, f.x2, f.y2, f.z2);
-  STL_Read_Vector(mesh, 3, f.x3, f.y3, f.z3);
-  STL_Restart(mesh);
-  Compute_Cupula_Frame(f);
-  return STL_Read_Outcome(mesh) == STL_Outcome::Opened && !Cupula_Frame_Degenerate(f);
+  // No frame: the mesh is still read to its end, as every mesh is, so that
+  // what its reads find anywhere in it is told before the frame is.
+  for (std::int64_t j = 0; j < facets; ++j) {
+    for (int read = 0; read <= 3; ++read) STL_Read_Vector(mesh, read, x, y, z);
+  }
+  STL_End_Read(mesh);
+  return false;
 }
 
 }  // namespace scds::flanmere

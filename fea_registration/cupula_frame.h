@@ -40,13 +40,13 @@ void Clear_Cupula_Frame(Cupula_Frame& frame);
 // after its first line, `facets` being that count: the first facet is read
 // (its normal into the scratch point x, y, z, its vertices into P1 to P3),
 // the mesh goes back to the start of its facets and the frame is computed.
-// Returns true when the frame can be used. Otherwise STL_Read_Outcome(mesh)
-// tells why: Missing when the mesh could not be read (an I/O error),
-// Irregular when the first facet's reads stopped before the end of its
-// format, Non_Finite when its vertices are read whole but one is nan or
-// infinite, Opened when a first facet read whole gives a degenerate frame.
-// A mesh without facets has no first facet: its end line is read at once,
-// and it is Irregular or, read whole, Opened.
+// Returns true when the first facet, read from regular text, gives a frame
+// that can be used. Otherwise the mesh has been read to its end (every
+// facet, then the end line) and STL_Read_Outcome(mesh) tells why, in the
+// order every mesh is refused in: Missing when it could not be read (an I/O
+// error), Irregular when its text is not regular anywhere, Non_Finite when a
+// vertex coordinate anywhere is nan or infinite, and Opened, the mesh read
+// whole, when it has no facet or its first facet gives a degenerate frame.
 bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& frame, double& x, double& y, double& z);
 
 // (x', y') of a mesh point: the first two rows of the matrix, each sum

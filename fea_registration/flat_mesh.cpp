@@ -22,28 +22,17 @@ std::string FEA_Mesh_Path(std::string_view prefix, std::string_view species, std
 // Flat text is gathered and written in pieces of about this size.
 constexpr std::size_t kWriteChunk = std::size_t{1} << 16;
 
-// A block that gives no flat mesh keeps none of that name, not even one an
-// earlier run wrote (never a folder that happens to bear the name): the
-// solver must not take an old mesh for the present input. The input that
-// would make it again is still where it was.
-// A removal that fails is said and counted like a mesh that cannot be
-// written.
-void Remove_Older_Flat_Mesh(const std::string& output_path, Block_Report& report,
-                            const std::filesystem::path& work_dir) {
-  if (Output_Remove_Earlier(work_dir, output_path, report.log, report.out)) ++report.error_count;
-}
-
-// A block whose input cannot be read or used, once its failure is said: it
-// is counted, and an older flat mesh of its name is removed. A cupula's
-// failure leaves its duct without a frame.
-void Block_Failed(Block_Kind kind, const std::string& output_path, Duct_State& duct, Block_Report& report,
+// A block that gives no flat mesh, once its failure is said: it is
+// counted, and it keeps no flat mesh of its name, not even one an earlier
+// run wrote (never a folder that happens to bear the name): the solver must
+// not take an old mesh for the present input. The input that would make it
+// again is still where it was. A removal that fails is said and counted
+// like a mesh that cannot be written. The duct stays as it was: a cupula
+// gives it its frame only once the cupula is read whole.
+void Block_Failed(const std::string& output_path, Duct_State& duct, Block_Report& report,
                   const std::filesystem::path& work_dir) {
   ++report.error_count;
-  if (kind == Block_Kind::Cupula) {
-    Clear_Cupula_Frame(duct.frame);
-    duct.framed = false;
-  }
-  Remove_Older_Flat_Mesh(output_path, report, work_dir);
+  if (Output_Remove_Earlier(work_dir, output_path, report.log, report.out)) ++report.error_count;
   Block_Reset(duct);
 }
 
@@ -119,9 +108,7 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
     // Flattened without a frame, every vertex would land on the origin: the
     // mesh is not read, and no flat mesh of its name stands for this duct.
     Error_Log_Report(report.log, report.out, No_Frame_Message(input_path));
-    ++report.error_count;
-    Remove_Older_Flat_Mesh(output_path, report, work_dir);
-    Block_Reset(duct);
+    Block_Failed(output_path, duct, report, work_dir);
     return;
   }
 
@@ -129,27 +116,24 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   const STL_Outcome opened = STL_Open(mesh, work_dir / input_path);
   if (opened != STL_Outcome::Opened) {
     Say_Mesh_Outcome(opened, input_path, kVerifyFileName, report.log, report.out);
-    Block_Failed(kind, output_path, duct, report, work_dir);
+    Block_Failed(output_path, duct, report, work_dir);
     return;
   }
   Output_File output;
   if (!Output_Begin(output, work_dir, output_path, report.log, report.out)) ++report.error_count;
 
   duct.i = Facet_Count(mesh);
-  if (kind == Block_Kind::Cupula) {
-    if (!Build_Cupula_Frame(mesh, duct.i, duct.frame, duct.x, duct.y, duct.z)) {
-      const STL_Outcome outcome = STL_Read_Outcome(mesh);
-      STL_Close(mesh);
-      Output_Discard(output);
-      // A mesh read as it should be gives no frame when it has no facet, or
-      // when its first facet is degenerate.
-      if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
-        Error_Log_Report(report.log, report.out, No_Frame_Built_Message(input_path, duct.i == 0));
-      }
-      Block_Failed(kind, output_path, duct, report, work_dir);
-      return;
+  if (kind == Block_Kind::Cupula && !Build_Cupula_Frame(mesh, duct.i, duct.frame, duct.x, duct.y, duct.z)) {
+    const STL_Outcome outcome = STL_Read_Outcome(mesh);
+    STL_Close(mesh);
+    Output_Discard(output);
+    // A mesh read whole, as it should be, gives no frame when it has no
+    // facet, or when its first facet is degenerate.
+    if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
+      Error_Log_Report(report.log, report.out, No_Frame_Built_Message(input_path, duct.i == 0));
     }
-    duct.framed = true;
+    Block_Failed(output_path, duct, report, work_dir);
+    return;
   }
 
   const Transform_Matrix& m = duct.frame.matrix;
@@ -181,9 +165,12 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   // mesh.
   if (!Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
     Output_Discard(output);
-    Block_Failed(kind, output_path, duct, report, work_dir);
+    Block_Failed(output_path, duct, report, work_dir);
     return;
   }
+  // The duct's frame stands, also when the cupula's flat mesh cannot be
+  // written.
+  if (kind == Block_Kind::Cupula) duct.framed = true;
   if (!Output_End(output, report.log, report.out)) ++report.error_count;
   Block_Reset(duct);
 }

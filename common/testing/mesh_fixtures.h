@@ -105,6 +105,7 @@ enum class Layout {
   Vertex_Inf,          // the second facet's second vertex's y is inf
   Vertex_Overflow,     // the last vertex's z is 1e400, beyond the largest double
   Normal_Nan,          // the first facet's normal is nan nan nan
+  Vertex_Nan_No_End,   // the first vertex's x is nan and the end line left out
 };
 
 struct Layout_Case {
@@ -126,6 +127,8 @@ inline constexpr Layout_Case kLayouts[] = {
     {Layout::Vertex_Inf, "a vertex coordinate inf", Refusal::Non_Finite},
     {Layout::Vertex_Overflow, "a vertex coordinate that overflows", Refusal::Non_Finite},
     {Layout::Normal_Nan, "a normal of nan", Refusal::None},
+    // The layout is said first: the mesh is read to its end before either.
+    {Layout::Vertex_Nan_No_End, "a vertex coordinate nan, no end line", Refusal::Irregular},
 };
 
 // `text` with `count` numbers after a `keyword` ("vertex", "normal"; its
@@ -194,6 +197,8 @@ inline std::string Laid_Out(Layout layout, const std::string& plain) {
       return With_Numbers(plain, "vertex", -1, 2, 1, "1e400");
     case Layout::Normal_Nan:
       return With_Numbers(plain, "normal", 0, 0, 3, "nan");
+    case Layout::Vertex_Nan_No_End:
+      return Laid_Out(Layout::No_End_Line, Laid_Out(Layout::Vertex_Nan, plain));
   }
   return plain;
 }

@@ -173,17 +173,25 @@ TEST(BuildCupulaFrame, ReadsTheFirstFacetAndGoesBackToIt) {
   EXPECT_EQ(built.after[2], 0.8481);
 }
 
-// A cupula that gives no frame: what the reads found tells why. A first
-// facet that is not regular text (its reads stop before the end of its
-// format, however many coordinates they set) and a mesh of no facet whose
-// end line is not "endsolid" are Irregular, even where the coordinates read
-// would give a frame; a first facet read whole with a vertex coordinate that
-// is not finite is Non_Finite (Irregular when its text is not regular too);
-// a mesh of no facet read whole, and a first facet read whole whose frame is
-// degenerate, are Opened.
+// A cupula that gives no frame is read to its end, and what the reads found
+// anywhere in it tells why, in the order every mesh is refused in: text
+// that is not regular (a read that stops before the end of its format,
+// however many coordinates it set, or an end line that is not "endsolid")
+// is Irregular, even where the coordinates read would give a frame, and
+// where a vertex coordinate is not finite as well; a mesh of regular text
+// with a vertex coordinate that is not finite is Non_Finite; a mesh read
+// whole of no facet, or whose first facet gives a degenerate frame, is
+// Opened.
 TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
   const std::string head = "solid a\nfacet normal 0 0 1\nouter loop\n";
   const std::string proper = head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n";
+  const std::string facet_end = "endloop\nendfacet\n";
+  const std::string tail = facet_end + "endsolid a\n";
+  const std::string degenerate = head + "vertex 1 0 0\nvertex 2 0 0\nvertex 3 0 0\n" + facet_end;
+  // A second facet: proper, in capitals, with a nan.
+  const std::string second = "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end;
+  const std::string second_upper = "FACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 1 0 0\nVERTEX 0 1 0\nVERTEX 0 0 2\nENDLOOP\nENDFACET\n";
+  const std::string second_nan = "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 nan\n" + facet_end;
   struct Case {
     const char* what;
     std::string text;
@@ -193,29 +201,35 @@ TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
       {"empty file", "", scds::STL_Outcome::Irregular},
       {"no facet", "solid a\nendsolid a\n", scds::STL_Outcome::Opened},
       {"upper case", "solid a\n  FACET NORMAL 0 0 1\nendsolid a\n", scds::STL_Outcome::Irregular},
-      {"degenerate", head + "vertex 1 0 0\nvertex 2 0 0\nvertex 3 0 0\nendloop\nendfacet\nendsolid a\n",
-       scds::STL_Outcome::Opened},
-      {"third vertex without z", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", scds::STL_Outcome::Irregular},
-      {"third vertex not a number",
-       head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 x\nendloop\nendfacet\nendsolid a\n",
+      {"degenerate", degenerate + "endsolid a\n", scds::STL_Outcome::Opened},
+      {"third vertex without z", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n" + tail,
        scds::STL_Outcome::Irregular},
-      {"third vertex without numbers", head + "vertex 1 0 0\nvertex 0 1 0\nvertex\n", scds::STL_Outcome::Irregular},
+      {"third vertex not a number", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 x\n" + tail,
+       scds::STL_Outcome::Irregular},
+      {"third vertex without numbers", head + "vertex 1 0 0\nvertex 0 1 0\nvertex\n" + tail,
+       scds::STL_Outcome::Irregular},
       {"second vertex cut short", head + "vertex 1 0 0\nvertex 0 1\n", scds::STL_Outcome::Irregular},
-      {"third keyword misspelt", head + "vertex 1 0 0\nvertex 0 1 0\nvertx 0 0 1\nendloop\nendfacet\nendsolid a\n",
+      {"third keyword misspelt", head + "vertex 1 0 0\nvertex 0 1 0\nvertx 0 0 1\n" + tail,
        scds::STL_Outcome::Irregular},
-      {"first vertex without z", head + "vertex 1 0\nvertex 0 1 0\nvertex 0 0 1\nendloop\nendfacet\nendsolid a\n",
+      {"first vertex without z", head + "vertex 1 0\nvertex 0 1 0\nvertex 0 0 1\n" + tail,
        scds::STL_Outcome::Irregular},
       {"the facet without its end", proper, scds::STL_Outcome::Irregular},
       {"the facet without endfacet", proper + "endloop\n", scds::STL_Outcome::Irregular},
       {"the facet without the end line", proper + "endloop\nendfacet\n", scds::STL_Outcome::Irregular},
       {"the facet cut inside endloop", proper + "end\n", scds::STL_Outcome::Irregular},
-      {"a vertex coordinate nan", head + "vertex 1 nan 0\nvertex 0 1 0\nvertex 0 0 2\nendloop\nendfacet\nendsolid a\n",
+      {"a vertex coordinate nan", head + "vertex 1 nan 0\nvertex 0 1 0\nvertex 0 0 2\n" + tail,
        scds::STL_Outcome::Non_Finite},
-      {"a vertex coordinate that overflows",
-       head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 -1e400\nendloop\nendfacet\nendsolid a\n",
+      {"a vertex coordinate that overflows", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 -1e400\n" + tail,
        scds::STL_Outcome::Non_Finite},
-      {"a vertex coordinate inf, the end line missing", head + "vertex inf 0 0\nvertex 0 1 0\nvertex 0 0 2\n",
+      // A first facet read whole that gives no frame, a fault after it.
+      {"a vertex coordinate inf, the end line missing", head + "vertex inf 0 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end + second,
        scds::STL_Outcome::Irregular},
+      {"a vertex coordinate nan, the last facet in capitals",
+       head + "vertex 1 nan 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end + second_upper + "endsolid a\n",
+       scds::STL_Outcome::Irregular},
+      {"degenerate, the end line missing", degenerate + second, scds::STL_Outcome::Irregular},
+      {"degenerate, a vertex coordinate nan in the last facet", degenerate + second_nan + "endsolid a\n",
+       scds::STL_Outcome::Non_Finite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -314,12 +314,22 @@ TEST(FlanmereRun, AllInputsMissing) {
 
 // Each of these cupula meshes opens but gives no frame: its first facet is
 // degenerate, it has none, its first facet holds a vertex coordinate that
-// is not finite, or its first facet is not regular text (which is said
-// first). The cupula is reported, its cilia meshes are not read and each is
-// reported, and no flat mesh of the duct stands afterwards.
+// is not finite, or its first facet is not regular text. The cupula is read
+// to its end before it is reported, and what the reads found is said first,
+// as at every mesh: text that is not regular anywhere, then a vertex
+// coordinate that is not finite anywhere. Its cilia meshes are not read and
+// each is reported, and no flat mesh of the duct stands afterwards.
 TEST(FlanmereRun, CupulaWithoutAFrame) {
   const std::string facet_head = "solid c\n facet normal 0 0 1\n  outer loop\n";
-  const std::string facet_tail = "  endloop\n endfacet\nendsolid c\n";
+  const std::string facet_end = "  endloop\n endfacet\n";
+  const std::string facet_tail = facet_end + "endsolid c\n";
+  const std::string collinear = facet_head + "vertex 1 1 1\nvertex 2 3 4\nvertex 3 5 7\n" + facet_end;
+  const std::string nan_first = facet_head + "vertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n" + facet_end;
+  // A proper second facet, and the same with a nan, in capitals or cut short.
+  const std::string second = mesh_testing::Facet_Text({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}});
+  const std::string second_nan = mesh_testing::With_Numbers(second, "vertex", -1, 0, 1, "nan");
+  const std::string second_upper = mesh_testing::Laid_Out(mesh_testing::Layout::Capitals, second);
+  const std::string second_cut = second.substr(0, second.rfind("vertex"));
   const auto irregular = [](int side, int duct) { return Refused(side, duct, 0); };
   const auto non_finite = [](int side, int duct) {
     return Refused(side, duct, 0, mesh_testing::Refusal::Non_Finite);
@@ -332,12 +342,16 @@ TEST(FlanmereRun, CupulaWithoutAFrame) {
   const Case cases[] = {
       {"empty file", "", irregular},
       {"no facet", "solid c\nendsolid c\n", No_Facet},
-      {"collinear", facet_head + "vertex 1 1 1\nvertex 2 3 4\nvertex 3 5 7\n" + facet_tail, Degenerate},
+      {"collinear", collinear + "endsolid c\n", Degenerate},
       {"coincident", facet_head + "vertex 1 2 3\nvertex 1 2 3\nvertex 0 1 0\n" + facet_tail, Degenerate},
       {"normal along (1, 1, 1)", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n" + facet_tail, Degenerate},
-      {"not a number", facet_head + "vertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n" + facet_tail, non_finite},
+      {"not a number", nan_first + "endsolid c\n", non_finite},
       {"infinite", facet_head + "vertex 0 0 0\nvertex 1 0 0\nvertex 0 -inf 0\n" + facet_tail, non_finite},
-      {"not a number, cut short", facet_head + "vertex nan 0 0\nvertex 0 1\n", irregular},
+      {"not a number, cut short", nan_first + second_cut, irregular},
+      {"not a number, the end line missing", nan_first + second, irregular},
+      {"not a number, the last facet in capitals", nan_first + second_upper + "endsolid c\n", irregular},
+      {"degenerate, the end line missing", collinear + second, irregular},
+      {"degenerate, a vertex coordinate nan in the last facet", collinear + second_nan + "endsolid c\n", non_finite},
       {"upper-case keywords", "solid c\n FACET NORMAL 0 0 1\n" + std::string(ex::kCupRPost).substr(8), irregular},
       {"a vertex without its z", facet_head + "vertex 1 0 0\nvertex 0 1\nvertex 0 0 1\n" + facet_tail, irregular},
       {"third vertex cut short", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n", irregular},
