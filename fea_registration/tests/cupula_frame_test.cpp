@@ -189,9 +189,11 @@ TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
   const std::string tail = facet_end + "endsolid a\n";
   const std::string degenerate = head + "vertex 1 0 0\nvertex 2 0 0\nvertex 3 0 0\n" + facet_end;
   // A second facet: proper, in capitals, with a nan.
-  const std::string second = "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end;
-  const std::string second_upper = "FACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 1 0 0\nVERTEX 0 1 0\nVERTEX 0 0 2\nENDLOOP\nENDFACET\n";
-  const std::string second_nan = "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 nan\n" + facet_end;
+  const std::string second_head = "facet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\n";
+  const std::string second = second_head + "vertex 0 0 2\n" + facet_end;
+  const std::string second_upper =
+      "FACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 1 0 0\nVERTEX 0 1 0\nVERTEX 0 0 2\nENDLOOP\nENDFACET\n";
+  const std::string second_nan = second_head + "vertex 0 0 nan\n" + facet_end;
   struct Case {
     const char* what;
     std::string text;
@@ -222,8 +224,8 @@ TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
       {"a vertex coordinate that overflows", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 -1e400\n" + tail,
        scds::STL_Outcome::Non_Finite},
       // A first facet read whole that gives no frame, a fault after it.
-      {"a vertex coordinate inf, the end line missing", head + "vertex inf 0 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end + second,
-       scds::STL_Outcome::Irregular},
+      {"a vertex coordinate inf, the end line missing",
+       head + "vertex inf 0 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end + second, scds::STL_Outcome::Irregular},
       {"a vertex coordinate nan, the last facet in capitals",
        head + "vertex 1 nan 0\nvertex 0 1 0\nvertex 0 0 2\n" + facet_end + second_upper + "endsolid a\n",
        scds::STL_Outcome::Irregular},
