@@ -31,8 +31,11 @@ void Compute_Cupula_Frame(Cupula_Frame& f) {
   f.matrix = Frame_Axes_Inverse(a);
 }
 
-bool Cupula_Frame_Degenerate(const Cupula_Frame& f) {
-  return f.axes.Z == 0.0 || f.axes.Y == 0.0 || f.axes.X == 0.0 || !Transform_Matrix_Finite(f.matrix);
+Frame_Fault Cupula_Frame_Fault(const Cupula_Frame& f) {
+  const Frame_Axes& a = f.axes;
+  if (a.Y == 0.0 && a.Z != 0.0 && std::isfinite(a.Z)) return Frame_Fault::Normal_Along_Reference;
+  if (a.Z == 0.0 || a.Y == 0.0 || a.X == 0.0 || !Transform_Matrix_Finite(f.matrix)) return Frame_Fault::Degenerate;
+  return Frame_Fault::None;
 }
 
 void Clear_Cupula_Frame(Cupula_Frame& f) {
@@ -43,7 +46,9 @@ void Clear_Cupula_Frame(Cupula_Frame& f) {
   f.matrix = Transform_Matrix{};
 }
 
-bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, double& x, double& y, double& z) {
+Frame_Fault Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, double& x, double& y,
+                               double& z) {
+  Frame_Fault fault = Frame_Fault::No_Facet;
   if (facets > 0) {
     STL_Read_Vector(mesh, 0, x, y, z);  // the normal the file carries is not used
     STL_Read_Vector(mesh, 1, f.x1, f.y1, f.z1);
@@ -51,7 +56,8 @@ bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, do
     STL_Read_Vector(mesh, 3, f.x3, f.y3, f.z3);
     STL_Restart(mesh);
     Compute_Cupula_Frame(f);
-    if (STL_Read_Outcome(mesh) == STL_Outcome::Opened && !Cupula_Frame_Degenerate(f)) return true;
+    fault = Cupula_Frame_Fault(f);
+    if (fault == Frame_Fault::None && STL_Read_Outcome(mesh) == STL_Outcome::Opened) return fault;
   }
   // No frame: the mesh is still read to its end, as every mesh is, so that
   // what its reads find anywhere in it is told before the frame is.
@@ -59,7 +65,7 @@ bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& f, do
     for (int read = 0; read <= 3; ++read) STL_Read_Vector(mesh, read, x, y, z);
   }
   STL_End_Read(mesh);
-  return false;
+  return fault;
 }
 
 }  // namespace scds::flanmere

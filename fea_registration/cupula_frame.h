@@ -29,9 +29,21 @@ struct Cupula_Frame {
 // Computes the axes, lengths, determinant and matrix from P1, P2, P3.
 void Compute_Cupula_Frame(Cupula_Frame& frame);
 
-// True when the frame cannot be used: an axis of length exactly zero, or a
-// matrix element that is not finite.
-bool Cupula_Frame_Degenerate(const Cupula_Frame& frame);
+// Why a cupula's first facet gives no frame that can be used, or None.
+enum class Frame_Fault {
+  None,
+  No_Facet,                // the mesh has no facet
+  Degenerate,              // an axis of length exactly zero, or a matrix element that is not finite
+  Normal_Along_Reference,  // a proper normal parallel to (1, 1, 1): Y = Z x (c, c, c) has length 0
+};
+
+// The fault of a computed frame: Normal_Along_Reference when Z has a finite,
+// non-zero length and Y has length exactly 0 (the facet lies in a plane
+// perpendicular to (1, 1, 1), as a facet cutting a voxel's corner does);
+// otherwise Degenerate when an axis has length exactly 0 (coincident or
+// collinear vertices give Z of length 0) or a matrix element is not finite;
+// otherwise None. A Y that is tiny but not 0 still gives a rotation.
+Frame_Fault Cupula_Frame_Fault(const Cupula_Frame& frame);
 
 // Sets the matrix and the axes back to zero (a duct without a frame).
 void Clear_Cupula_Frame(Cupula_Frame& frame);
@@ -40,14 +52,16 @@ void Clear_Cupula_Frame(Cupula_Frame& frame);
 // after its first line, `facets` being that count: the first facet is read
 // (its normal into the scratch point x, y, z, its vertices into P1 to P3),
 // the mesh goes back to the start of its facets and the frame is computed.
-// Returns true when the first facet, read from regular text, gives a frame
-// that can be used. Otherwise the mesh has been read to its end (every
-// facet, then the end line) and STL_Read_Outcome(mesh) tells why, in the
-// order every mesh is refused in: Missing when it could not be read (an I/O
-// error), Irregular when its text is not regular anywhere, Non_Finite when a
-// vertex coordinate anywhere is nan or infinite, and Opened, the mesh read
-// whole, when it has no facet or its first facet gives a degenerate frame.
-bool Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& frame, double& x, double& y, double& z);
+// Returns the first facet's fault (No_Facet when the count is 0). The frame
+// can be used when that is None and STL_Read_Outcome(mesh) is Opened.
+// Otherwise the mesh has been read to its end (every facet, then the end
+// line) and STL_Read_Outcome(mesh) tells why, in the order every mesh is
+// refused in: Missing when it could not be read (an I/O error), Irregular
+// when its text is not regular anywhere, Non_Finite when a vertex coordinate
+// anywhere is nan or infinite, and Opened, the mesh read whole, when the
+// fault returned is the reason.
+Frame_Fault Build_Cupula_Frame(STL_Mesh& mesh, std::int64_t facets, Cupula_Frame& frame, double& x, double& y,
+                               double& z);
 
 // (x', y') of a mesh point: the first two rows of the matrix, each sum
 // taken left to right.

@@ -80,10 +80,13 @@ std::string No_Frame_Message(std::string_view path) {
   return Path_Message("\nImpossible to flatten ", path, "\nIts cupula gave no frame to flatten it in.\n");
 }
 
-std::string No_Frame_Built_Message(std::string_view path, bool no_facet) {
-  return Path_Message("\nImpossible to use ", path,
-                      no_facet ? "\nIt has no facet; no frame can be built from it.\n"
-                               : "\nIts first facet is degenerate; no frame can be built from it.\n");
+std::string No_Frame_Built_Message(std::string_view path, Frame_Fault fault) {
+  std::string reason = fault == Frame_Fault::No_Facet ? "\nIt has no facet"
+                       : fault == Frame_Fault::Normal_Along_Reference
+                           ? "\nIts first facet lies in a plane perpendicular to (1, 1, 1)"
+                           : "\nIts first facet is degenerate";
+  reason += "; no frame can be built from it.\n";
+  return Path_Message("\nImpossible to use ", path, reason);
 }
 
 void Block_Reset(Duct_State& duct) {
@@ -123,17 +126,20 @@ void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::
   if (!Output_Begin(output, work_dir, output_path, report.log, report.out)) ++report.error_count;
 
   duct.i = Facet_Count(mesh);
-  if (kind == Block_Kind::Cupula && !Build_Cupula_Frame(mesh, duct.i, duct.frame, duct.x, duct.y, duct.z)) {
+  if (kind == Block_Kind::Cupula) {
+    const Frame_Fault fault = Build_Cupula_Frame(mesh, duct.i, duct.frame, duct.x, duct.y, duct.z);
     const STL_Outcome outcome = STL_Read_Outcome(mesh);
-    STL_Close(mesh);
-    Output_Discard(output);
-    // A mesh read whole, as it should be, gives no frame when it has no
-    // facet, or when its first facet is degenerate.
-    if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
-      Error_Log_Report(report.log, report.out, No_Frame_Built_Message(input_path, duct.i == 0));
+    if (fault != Frame_Fault::None || outcome != STL_Outcome::Opened) {
+      STL_Close(mesh);
+      Output_Discard(output);
+      // A mesh read whole, as it should be, gives no frame for the fault
+      // of its first facet (or for having none).
+      if (Say_Mesh_Outcome(outcome, input_path, kVerifyFileName, report.log, report.out)) {
+        Error_Log_Report(report.log, report.out, No_Frame_Built_Message(input_path, fault));
+      }
+      Block_Failed(output_path, duct, report, work_dir);
+      return;
     }
-    Block_Failed(output_path, duct, report, work_dir);
-    return;
   }
 
   const Transform_Matrix& m = duct.frame.matrix;

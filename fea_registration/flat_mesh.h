@@ -37,10 +37,10 @@ void Append_Flat_Vector(std::string& text, int read, double x0, double y0);
 
 // "\nImpossible to flatten %s\nIts cupula gave no frame to flatten it in.\n"
 std::string No_Frame_Message(std::string_view path);
-// A cupula read whole that gives no frame: "\nImpossible to use %s\nIt has no facet; no frame can be
-// built from it.\n", or with a first facet, "\nImpossible to use %s\nIts first facet is degenerate; no
-// frame can be built from it.\n"
-std::string No_Frame_Built_Message(std::string_view path, bool no_facet);
+// A cupula read whole that gives no frame, by its fault: "\nImpossible to use %s\n" and "It has no
+// facet", "Its first facet lies in a plane perpendicular to (1, 1, 1)" or "Its first facet is
+// degenerate", then "; no frame can be built from it.\n".
+std::string No_Frame_Built_Message(std::string_view path, Frame_Fault fault);
 
 // What a duct's blocks share: its frame (and whether its cupula gave one),
 // the point just read and its flat image, the facet count and the facets
@@ -74,7 +74,8 @@ enum class Block_Kind { Cupula, Cilia };
 // output cannot be written); a cilia block flattens with that frame. Every
 // failure is reported and counted in the side's counter. A cupula that
 // cannot be read (missing, binary, or refused once read to its end) or
-// that, read whole, gives no frame (no facet, a degenerate first facet)
+// that, read whole, gives no frame (no facet, a degenerate first facet, a
+// first facet perpendicular to (1, 1, 1))
 // leaves its duct without a frame and no flat mesh of its name; the duct's
 // cilia meshes are then not read, each reported, and no flat mesh of their
 // names remains either. A cilia mesh that cannot be read leaves no flat

@@ -18,6 +18,7 @@
 namespace {
 
 using scds::flanmere::Cupula_Frame;
+using scds::flanmere::Frame_Fault;
 
 Cupula_Frame Frame_Of(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
                       double z3) {
@@ -68,7 +69,7 @@ TEST(CupulaFrame, AxesOfSimpleFacets) {
     for (int k = 0; k < 9; ++k) EXPECT_NEAR(got[k], want[k], 1e-15) << "axis element " << k;
     EXPECT_NEAR(f.axes.detA, 1.0, 1e-15);
     EXPECT_EQ(Flat_Text(f, c.point[0], c.point[1], c.point[2]), c.flat);
-    EXPECT_FALSE(scds::flanmere::Cupula_Frame_Degenerate(f));
+    EXPECT_EQ(scds::flanmere::Cupula_Frame_Fault(f), Frame_Fault::None);
   }
 }
 
@@ -102,34 +103,54 @@ TEST(CupulaFrame, ReferenceConstantIsTheLiteral) {
   EXPECT_NE(scds::flanmere::kReferenceComponent, 1.0 / std::sqrt(3.0));
 }
 
-TEST(CupulaFrame, DegenerateFacets) {
+// A facet perpendicular to (1, 1, 1) has Y of length exactly 0 whenever its
+// normal's components come out equal: a corner facet of a 0.01 voxel, either
+// way round. A 0.0125 voxel's corner facet has Y tiny but not 0, and gives a
+// rotation.
+TEST(CupulaFrame, FaultsOfFirstFacets) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* name;
     double P[9];
-    bool degenerate;
+    Frame_Fault fault;
   };
   const Case cases[] = {
-      {"all zero", {0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
-      {"coincident vertices", {1, 2, 3, 1, 2, 3, 4, 5, 6}, true},
-      {"collinear vertices", {0, 0, 0, 1, 1, 0, 2, 2, 0}, true},
-      {"normal along (1, 1, 1)", {1, 0, 0, 0, 1, 0, 0, 0, 1}, true},
-      {"normal along (-1, -1, -1)", {1, 0, 0, 0, 0, 1, 0, 1, 0}, true},
-      {"a nan coordinate", {0, 0, 0, 1, 0, 0, 0, nan, 0}, true},
-      {"an infinite coordinate", {0, 0, 0, inf, 0, 0, 0, 1, 0}, true},
-      {"a proper facet", {0, 0, 0, 1, 0, 0, 0, 1, 0}, false},
-      {"a tiny proper facet", {0, 0, 0, 1e-9, 0, 0, 0, 1e-9, 0}, false},
+      {"all zero", {0, 0, 0, 0, 0, 0, 0, 0, 0}, Frame_Fault::Degenerate},
+      {"coincident vertices", {1, 2, 3, 1, 2, 3, 4, 5, 6}, Frame_Fault::Degenerate},
+      {"collinear vertices", {0, 0, 0, 1, 1, 0, 2, 2, 0}, Frame_Fault::Degenerate},
+      {"collinear along (1, 1, 1)", {0, 0, 0, 1, 1, 1, 2, 2, 2}, Frame_Fault::Degenerate},
+      {"normal along (1, 1, 1)", {1, 0, 0, 0, 1, 0, 0, 0, 1}, Frame_Fault::Normal_Along_Reference},
+      {"normal along (-1, -1, -1)", {1, 0, 0, 0, 0, 1, 0, 1, 0}, Frame_Fault::Normal_Along_Reference},
+      {"0.01 voxel corner, normal along (1, 1, 1)",
+       {0.07, 0.155, 0.16, 0.07, 0.16, 0.155, 0.065, 0.16, 0.16},
+       Frame_Fault::Normal_Along_Reference},
+      {"0.01 voxel corner, normal along (-1, -1, -1)",
+       {0.07, 0.155, 0.16, 0.065, 0.16, 0.16, 0.07, 0.16, 0.155},
+       Frame_Fault::Normal_Along_Reference},
+      {"0.0125 voxel corner, Y tiny", {0.04375, 0.0625, 0.0875, 0.0375, 0.06875, 0.0875, 0.0375, 0.0625, 0.09375},
+       Frame_Fault::None},
+      {"0.0125 voxel corner the other way, Y tiny",
+       {0.04375, 0.0625, 0.0875, 0.0375, 0.0625, 0.09375, 0.0375, 0.06875, 0.0875},
+       Frame_Fault::None},
+      {"a nan coordinate", {0, 0, 0, 1, 0, 0, 0, nan, 0}, Frame_Fault::Degenerate},
+      {"an infinite coordinate", {0, 0, 0, inf, 0, 0, 0, 1, 0}, Frame_Fault::Degenerate},
+      // Z = (0, 0, 2e154) is finite but its length is not: Z normalised is
+      // 0, and so is Y, though the normal is not along (1, 1, 1).
+      {"a normal along z too long for a double", {0, 0, 0, 1e77, 0, 0, 0, 2e77, 0}, Frame_Fault::Degenerate},
+      {"a proper facet", {0, 0, 0, 1, 0, 0, 0, 1, 0}, Frame_Fault::None},
+      {"a tiny proper facet", {0, 0, 0, 1e-9, 0, 0, 0, 1e-9, 0}, Frame_Fault::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Cupula_Frame f = Frame_Of(c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], c.P[7], c.P[8]);
-    EXPECT_EQ(scds::flanmere::Cupula_Frame_Degenerate(f), c.degenerate);
+    EXPECT_EQ(scds::flanmere::Cupula_Frame_Fault(f), c.fault);
   }
 }
 
 struct Built {
   bool usable = false;
+  Frame_Fault fault = Frame_Fault::None;  // what the build returned
   scds::STL_Outcome outcome = scds::STL_Outcome::Missing;  // STL_Read_Outcome after the build
   double after[3] = {0, 0, 0};  // the first vertex read again after the build
 };
@@ -151,8 +172,9 @@ Built Build_From(const std::string& text, Cupula_Frame& frame, bool io_error = f
   }
   double x = 0, y = 0, z = 0;
   Built built;
-  built.usable = scds::flanmere::Build_Cupula_Frame(mesh, facets, frame, x, y, z);
+  built.fault = scds::flanmere::Build_Cupula_Frame(mesh, facets, frame, x, y, z);
   built.outcome = scds::STL_Read_Outcome(mesh);
+  built.usable = built.fault == Frame_Fault::None && built.outcome == scds::STL_Outcome::Opened;
   scds::STL_Read_Vector(mesh, 0, x, y, z);
   scds::STL_Read_Vector(mesh, 1, built.after[0], built.after[1], built.after[2]);
   scds::STL_Close(mesh);
@@ -180,8 +202,9 @@ TEST(BuildCupulaFrame, ReadsTheFirstFacetAndGoesBackToIt) {
 // is Irregular, even where the coordinates read would give a frame, and
 // where a vertex coordinate is not finite as well; a mesh of regular text
 // with a vertex coordinate that is not finite is Non_Finite; a mesh read
-// whole of no facet, or whose first facet gives a degenerate frame, is
-// Opened.
+// whole is Opened, and the fault of its first facet says why it gives no
+// frame: it has none, it is degenerate, or it lies in a plane perpendicular
+// to (1, 1, 1).
 TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
   const std::string head = "solid a\nfacet normal 0 0 1\nouter loop\n";
   const std::string proper = head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 2\n";
@@ -194,16 +217,29 @@ TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
   const std::string second_upper =
       "FACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 1 0 0\nVERTEX 0 1 0\nVERTEX 0 0 2\nENDLOOP\nENDFACET\n";
   const std::string second_nan = second_head + "vertex 0 0 nan\n" + facet_end;
+  // A corner facet of a 0.01 voxel, its normal along (1, 1, 1) or (-1, -1, -1).
+  const std::string corner_a = "vertex 0.07 0.155 0.16\n", corner_b = "vertex 0.07 0.16 0.155\n",
+                    corner_c = "vertex 0.065 0.16 0.16\n";
+  const std::string corner = head + corner_a + corner_b + corner_c + facet_end;
+  const std::string corner_reversed = head + corner_a + corner_c + corner_b + facet_end;
   struct Case {
     const char* what;
     std::string text;
     scds::STL_Outcome outcome;
+    Frame_Fault fault = Frame_Fault::None;  // why a mesh read whole gives no frame
   };
   const Case cases[] = {
       {"empty file", "", scds::STL_Outcome::Irregular},
-      {"no facet", "solid a\nendsolid a\n", scds::STL_Outcome::Opened},
+      {"no facet", "solid a\nendsolid a\n", scds::STL_Outcome::Opened, Frame_Fault::No_Facet},
       {"upper case", "solid a\n  FACET NORMAL 0 0 1\nendsolid a\n", scds::STL_Outcome::Irregular},
-      {"degenerate", degenerate + "endsolid a\n", scds::STL_Outcome::Opened},
+      {"degenerate", degenerate + "endsolid a\n", scds::STL_Outcome::Opened, Frame_Fault::Degenerate},
+      {"voxel corner", corner + second + "endsolid a\n", scds::STL_Outcome::Opened,
+       Frame_Fault::Normal_Along_Reference},
+      {"voxel corner reversed", corner_reversed + "endsolid a\n", scds::STL_Outcome::Opened,
+       Frame_Fault::Normal_Along_Reference},
+      {"voxel corner, a vertex coordinate nan in the last facet", corner + second_nan + "endsolid a\n",
+       scds::STL_Outcome::Non_Finite},
+      {"voxel corner, the end line missing", corner + second, scds::STL_Outcome::Irregular},
       {"third vertex without z", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0\n" + tail,
        scds::STL_Outcome::Irregular},
       {"third vertex not a number", head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 x\n" + tail,
@@ -239,6 +275,9 @@ TEST(BuildCupulaFrame, ACupulaThatGivesNoFrame) {
     const Built built = Build_From(c.text, frame);
     EXPECT_FALSE(built.usable);
     EXPECT_EQ(built.outcome, c.outcome);
+    if (c.outcome == scds::STL_Outcome::Opened) {
+      EXPECT_EQ(built.fault, c.fault);
+    }
   }
 }
 

@@ -23,23 +23,23 @@ endfacet
 endfacet
 endsolid cilia_long
 )STL";
-inline constexpr std::string_view kCiliaLongOdd = R"STL(solid cilia_long
-  facet normal +1.00000000000000006e-01 2.00000000000000011E-01 9.69999999999999973e-01
-    outer loop
-      vertex   +1.25000000000000000E+00 -3.75000000000000000e-01 8.00000000000000044E-01
-      vertex   +1.31250000000000000e+00 -3.12500000000000000E-01 8.24999999999999956e-01
-      vertex   +1.27499999999999991E+00 -2.50000000000000000e-01 7.90000000000000036E-01
-    endloop
-  endfacet
-  facet normal +1.00000000000000006e-01 2.00000000000000011E-01 9.69999999999999973e-01
-    outer loop
-      vertex   +1.31250000000000000E+00 -3.12500000000000000e-01 8.24999999999999956E-01
-      vertex   +1.35000000000000009e+00 -2.25000000000000006E-01 8.10000000000000053e-01
-      vertex   +1.27499999999999991E+00 -2.50000000000000000e-01 7.90000000000000036E-01
-    endloop
-  endfacet
-endsolid cilia_long
-)STL";
+inline constexpr std::string_view kCiliaLongOdd =
+    "solid cilia_long\r\n"
+    "  facet normal +1.00000000000000006e-01 2.00000000000000011E-01 9.69999999999999973e-01\r\n"
+    "    outer loop\r\n"
+    "      vertex   +1.25000000000000000E+00 -3.75000000000000000e-01 8.00000000000000044E-01\r\n"
+    "      vertex   +1.31250000000000000e+00 -3.12500000000000000E-01 8.24999999999999956e-01\r\n"
+    "      vertex   +1.27499999999999991E+00 -2.50000000000000000e-01 7.90000000000000036E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +1.00000000000000006e-01 2.00000000000000011E-01 9.69999999999999973e-01\r\n"
+    "    outer loop\r\n"
+    "      vertex   +1.31250000000000000E+00 -3.12500000000000000e-01 8.24999999999999956E-01\r\n"
+    "      vertex   +1.35000000000000009e+00 -2.25000000000000006E-01 8.10000000000000053e-01\r\n"
+    "      vertex   +1.27499999999999991E+00 -2.50000000000000000e-01 7.90000000000000036E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cilia_long\r\n";
 inline constexpr std::string_view kCiliaMedium = R"STL(solid cilia_medium
 	facet normal	0	1	0
 	outer loop
@@ -50,16 +50,16 @@ inline constexpr std::string_view kCiliaMedium = R"STL(solid cilia_medium
 endfacet
 endsolid cilia_medium
 )STL";
-inline constexpr std::string_view kCiliaMediumOdd = R"STL(solid cilia_medium
-  facet normal +0.00000000000000000e+00 1.00000000000000000E+00 0.00000000000000000e+00
-    outer loop
-      vertex   -4.24999999999999989E-01 -1.12500000000000000e+00 -6.25000000000000000E-02
-      vertex   +5.50000000000000044e-01 6.25000000000000000E-01 1.05000000000000004e+00
-      vertex   +9.12499999999999978E-01 -1.87500000000000000e-01 3.75000000000000000E-01
-    endloop
-  endfacet
-endsolid cilia_medium
-)STL";
+inline constexpr std::string_view kCiliaMediumOdd =
+    "solid cilia_medium\r\n"
+    "  facet normal +0.00000000000000000e+00 1.00000000000000000E+00 0.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -4.24999999999999989E-01 -1.12500000000000000e+00 -6.25000000000000000E-02\r\n"
+    "      vertex   +5.50000000000000044e-01 6.25000000000000000E-01 1.05000000000000004e+00\r\n"
+    "      vertex   +9.12499999999999978E-01 -1.87500000000000000e-01 3.75000000000000000E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cilia_medium\r\n";
 inline constexpr std::string_view kCiliaShort = R"STL(solid cilia_short
 	facet normal	1	0	0
 	outer loop
@@ -70,16 +70,16 @@ inline constexpr std::string_view kCiliaShort = R"STL(solid cilia_short
 endfacet
 endsolid cilia_short
 )STL";
-inline constexpr std::string_view kCiliaShortOdd = R"STL(solid cilia_short
-  facet normal +1.00000000000000000e+00 0.00000000000000000E+00 0.00000000000000000e+00
-    outer loop
-      vertex   +2.06250000000000000E+00 1.25000000000000000e-01 -5.00000000000000000E-01
-      vertex   +1.93750000000000000e+00 3.75000000000000000E-01 -4.37500000000000000e-01
-      vertex   +2.12500000000000000E+00 2.50000000000000000e-01 -3.12500000000000000E-01
-    endloop
-  endfacet
-endsolid cilia_short
-)STL";
+inline constexpr std::string_view kCiliaShortOdd =
+    "solid cilia_short\r\n"
+    "  facet normal +1.00000000000000000e+00 0.00000000000000000E+00 0.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +2.06250000000000000E+00 1.25000000000000000e-01 -5.00000000000000000E-01\r\n"
+    "      vertex   +1.93750000000000000e+00 3.75000000000000000E-01 -4.37500000000000000e-01\r\n"
+    "      vertex   +2.12500000000000000E+00 2.50000000000000000e-01 -3.12500000000000000E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cilia_short\r\n";
 
 inline constexpr std::string_view kCupRAnt = R"STL(solid cupula
 	facet normal	0	0	1
@@ -98,23 +98,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupRAntOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +1.23360000000000003E+00 -4.88700000000000023e-01 8.48099999999999965E-01
-      vertex   +1.46940000000000004e+00 -2.62299999999999978E-01 9.36400000000000010e-01
-      vertex   +1.31410000000000005E+00 -7.59999999999999981e-02 7.06400000000000028E-01
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +7.34523123456125000E+11 -2.11450987654500000e+11 9.87654321097500000E+10
-      vertex   -5.12345678901250000e+11 6.23456789012375000E+11 -3.34455667788500000e+11
-      vertex   +2.87654321098625000E+11 1.45678901234875000e+11 -8.76543210987125000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupRAntOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +1.23360000000000003E+00 -4.88700000000000023e-01 8.48099999999999965E-01\r\n"
+    "      vertex   +1.46940000000000004e+00 -2.62299999999999978E-01 9.36400000000000010e-01\r\n"
+    "      vertex   +1.31410000000000005E+00 -7.59999999999999981e-02 7.06400000000000028E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +7.34523123456125000E+11 -2.11450987654500000e+11 9.87654321097500000E+10\r\n"
+    "      vertex   -5.12345678901250000e+11 6.23456789012375000E+11 -3.34455667788500000e+11\r\n"
+    "      vertex   +2.87654321098625000E+11 1.45678901234875000e+11 -8.76543210987125000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupRAntFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -196,23 +196,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupRPostOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -6.08400000000000052E-01 1.07970000000000010e+00 -1.81799999999999989E-01
-      vertex   -3.26900000000000024e-01 1.30610000000000004E+00 -4.55299999999999983e-01
-      vertex   -7.52800000000000025E-01 1.38779999999999992e+00 5.68999999999999992E-02
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -3.98765432101500000E+11 4.56789012345250000e+11 6.12345678901125000E+11
-      vertex   +8.23456789012750000e+11 -1.34567890123500000E+11 2.78901234567375000e+11
-      vertex   -1.56789012345875000E+11 -7.34567890123250000e+11 4.89012345678625000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupRPostOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -6.08400000000000052E-01 1.07970000000000010e+00 -1.81799999999999989E-01\r\n"
+    "      vertex   -3.26900000000000024e-01 1.30610000000000004E+00 -4.55299999999999983e-01\r\n"
+    "      vertex   -7.52800000000000025E-01 1.38779999999999992e+00 5.68999999999999992E-02\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -3.98765432101500000E+11 4.56789012345250000e+11 6.12345678901125000E+11\r\n"
+    "      vertex   +8.23456789012750000e+11 -1.34567890123500000E+11 2.78901234567375000e+11\r\n"
+    "      vertex   -1.56789012345875000E+11 -7.34567890123250000e+11 4.89012345678625000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupRPostFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -294,23 +294,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupRLatOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +3.38500000000000023E-01 8.89900000000000024e-01 1.44120000000000004E+00
-      vertex   +6.52399999999999980e-01 7.86699999999999955E-01 1.25069999999999992e+00
-      vertex   +2.72399999999999975E-01 5.34499999999999975e-01 1.59689999999999999E+00
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +5.67890123456375000E+11 3.89012345678125000e+11 -7.23456789012500000E+11
-      vertex   -2.45678901234625000e+11 -6.78901234567750000E+11 1.34567890123250000e+11
-      vertex   +9.12345678901500000E+11 -4.56789012345875000e+11 -3.45678901234125000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupRLatOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +3.38500000000000023E-01 8.89900000000000024e-01 1.44120000000000004E+00\r\n"
+    "      vertex   +6.52399999999999980e-01 7.86699999999999955E-01 1.25069999999999992e+00\r\n"
+    "      vertex   +2.72399999999999975E-01 5.34499999999999975e-01 1.59689999999999999E+00\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +5.67890123456375000E+11 3.89012345678125000e+11 -7.23456789012500000E+11\r\n"
+    "      vertex   -2.45678901234625000e+11 -6.78901234567750000E+11 1.34567890123250000e+11\r\n"
+    "      vertex   +9.12345678901500000E+11 -4.56789012345875000e+11 -3.45678901234125000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupRLatFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -392,23 +392,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupLAntOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -1.19049999999999989E+00 -4.26200000000000023e-01 8.08599999999999985E-01
-      vertex   -1.28699999999999992e+00 -1.05899999999999994E-01 7.10099999999999953e-01
-      vertex   -1.49100000000000010E+00 -3.47499999999999976e-01 8.92499999999999960E-01
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -6.34523123456125000E+11 3.11450987654500000e+11 -1.98765432109750000E+11
-      vertex   +4.12345678901250000e+11 -5.23456789012375000E+11 4.34455667788500000e+11
-      vertex   -1.87654321098625000E+11 -2.45678901234875000e+11 7.76543210987125000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupLAntOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -1.19049999999999989E+00 -4.26200000000000023e-01 8.08599999999999985E-01\r\n"
+    "      vertex   -1.28699999999999992e+00 -1.05899999999999994E-01 7.10099999999999953e-01\r\n"
+    "      vertex   -1.49100000000000010E+00 -3.47499999999999976e-01 8.92499999999999960E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -6.34523123456125000E+11 3.11450987654500000e+11 -1.98765432109750000E+11\r\n"
+    "      vertex   +4.12345678901250000e+11 -5.23456789012375000E+11 4.34455667788500000e+11\r\n"
+    "      vertex   -1.87654321098625000E+11 -2.45678901234875000e+11 7.76543210987125000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupLAntFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -490,23 +490,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupLPostOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +6.27099999999999991E-01 9.93500000000000050e-01 -2.44499999999999995E-01
-      vertex   +7.79299999999999993e-01 1.38359999999999994E+00 3.81000000000000019e-02
-      vertex   +3.14199999999999979E-01 1.26150000000000007e+00 -3.80599999999999994E-01
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   +2.98765432101500000E+11 -5.56789012345250000e+11 -5.12345678901125000E+11
-      vertex   -7.23456789012750000e+11 2.34567890123500000E+11 -3.78901234567375000e+11
-      vertex   +2.56789012345875000E+11 6.34567890123250000e+11 -5.89012345678625000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupLPostOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +6.27099999999999991E-01 9.93500000000000050e-01 -2.44499999999999995E-01\r\n"
+    "      vertex   +7.79299999999999993e-01 1.38359999999999994E+00 3.81000000000000019e-02\r\n"
+    "      vertex   +3.14199999999999979E-01 1.26150000000000007e+00 -3.80599999999999994E-01\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   +2.98765432101500000E+11 -5.56789012345250000e+11 -5.12345678901125000E+11\r\n"
+    "      vertex   -7.23456789012750000e+11 2.34567890123500000E+11 -3.78901234567375000e+11\r\n"
+    "      vertex   +2.56789012345875000E+11 6.34567890123250000e+11 -5.89012345678625000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupLPostFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -588,23 +588,23 @@ endfacet
 endfacet
 endsolid cupula
 )STL";
-inline constexpr std::string_view kCupLLatOdd = R"STL(solid cupula
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -3.05800000000000016E-01 8.81099999999999994e-01 1.41769999999999996E+00
-      vertex   -2.43499999999999994e-01 5.39000000000000035E-01 1.58939999999999992e+00
-      vertex   -5.65899999999999959E-01 7.82200000000000006e-01 1.26089999999999991E+00
-    endloop
-  endfacet
-  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00
-    outer loop
-      vertex   -4.67890123456375000E+11 -4.89012345678125000e+11 8.23456789012500000E+11
-      vertex   +3.45678901234625000e+11 7.78901234567750000E+11 -2.34567890123250000e+11
-      vertex   -8.12345678901500000E+11 5.56789012345875000e+11 4.45678901234125000E+11
-    endloop
-  endfacet
-endsolid cupula
-)STL";
+inline constexpr std::string_view kCupLLatOdd =
+    "solid cupula\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -3.05800000000000016E-01 8.81099999999999994e-01 1.41769999999999996E+00\r\n"
+    "      vertex   -2.43499999999999994e-01 5.39000000000000035E-01 1.58939999999999992e+00\r\n"
+    "      vertex   -5.65899999999999959E-01 7.82200000000000006e-01 1.26089999999999991E+00\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "  facet normal +0.00000000000000000e+00 0.00000000000000000E+00 1.00000000000000000e+00\r\n"
+    "    outer loop\r\n"
+    "      vertex   -4.67890123456375000E+11 -4.89012345678125000e+11 8.23456789012500000E+11\r\n"
+    "      vertex   +3.45678901234625000e+11 7.78901234567750000E+11 -2.34567890123250000e+11\r\n"
+    "      vertex   -8.12345678901500000E+11 5.56789012345875000e+11 4.45678901234125000E+11\r\n"
+    "    endloop\r\n"
+    "  endfacet\r\n"
+    "endsolid cupula\r\n";
 inline constexpr std::string_view kCupLLatFirstOnly = R"STL(solid cupula
 	facet normal	0	0	1
 	outer loop
@@ -664,6 +664,78 @@ inline constexpr std::string_view kFlatCiliaShortLLat = R"STL(solid
 		vertex 1.456162 0.247127 0.000
 		vertex 1.513859 0.040935 0.000
 		vertex 1.639908 0.260891 0.000
+	endloop
+endfacet
+endsolid
+)STL";
+
+inline constexpr std::string_view kCupTinyY = R"STL(solid voxels
+	facet normal	0	0	1
+	outer loop
+		vertex	0.04375	0.0625	0.0875
+		vertex	0.0375	0.06875	0.0875
+		vertex	0.0375	0.0625	0.09375
+	endloop
+endfacet
+	facet normal	0	0	1
+	outer loop
+		vertex	0.0375	0.06875	0.0875
+		vertex	0.03125	0.06875	0.09375
+		vertex	0.0375	0.0625	0.09375
+	endloop
+endfacet
+endsolid voxels
+)STL";
+inline constexpr std::string_view kFlatCupTinyY = R"STL(solid
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex 0.025516 0.017678 0.000
+		vertex 0.033170 0.013258 0.000
+		vertex 0.033170 0.022097 0.000
+	endloop
+endfacet
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex 0.033170 0.013258 0.000
+		vertex 0.040825 0.017678 0.000
+		vertex 0.033170 0.022097 0.000
+	endloop
+endfacet
+endsolid
+)STL";
+inline constexpr std::string_view kFlatCiliaLongTinyY = R"STL(solid
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex -0.847115 0.830850 0.000
+		vertex -0.862425 0.804334 0.000
+		vertex -0.820579 0.735391 0.000
+	endloop
+endfacet
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex -0.862425 0.804334 0.000
+		vertex -0.863445 0.731856 0.000
+		vertex -0.820579 0.735391 0.000
+	endloop
+endfacet
+endsolid
+)STL";
+inline constexpr std::string_view kFlatCiliaMediumTinyY = R"STL(solid
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex -0.137784 0.751301 0.000
+		vertex 0.234743 0.300520 0.000
+		vertex -0.668507 0.397748 0.000
+	endloop
+endfacet
+endsolid
+)STL";
+inline constexpr std::string_view kFlatCiliaShortTinyY = R"STL(solid
+	facet normal 0.000 0.000 1.000
+	outer loop
+		vertex -1.837117 -0.441942 0.000
+		vertex -1.607478 -0.574524 0.000
+		vertex -1.760571 -0.397748 0.000
 	endloop
 endfacet
 endsolid

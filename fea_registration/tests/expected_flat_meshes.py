@@ -42,6 +42,8 @@ def frame(P, var=None):
     else:
         Yx, Yy, Yz = Zy * c - Zz * c, Zz * c - Zx * c, Zx * c - Zy * c
     Y = length(Yx, Yy, Yz)
+    if Y == 0.0:
+        return {"Z": Z, "Y": Y}  # no frame: the facet is perpendicular to (1, 1, 1)
     Yx, Yy, Yz = Yx / Y, Yy / Y, Yz / Y
     Xx, Xy, Xz = Yy * Zz - Yz * Zy, Yz * Zx - Yx * Zz, Yx * Zy - Yy * Zx
     X = length(Xx, Xy, Xz)
@@ -207,7 +209,40 @@ CILIA = {
 }
 
 
+# Corner facets of voxels, as marching cubes makes them from a scan without
+# smoothing. The facet of a 0.01 voxel lies exactly in a plane perpendicular
+# to (1, 1, 1), both ways round: Y has length 0, and there is no frame.
+VOXEL_CORNERS = [
+    (("0.07", "0.155", "0.16"), ("0.07", "0.16", "0.155"), ("0.065", "0.16", "0.16")),
+    (("0.07", "0.155", "0.16"), ("0.065", "0.16", "0.16"), ("0.07", "0.16", "0.155")),
+]
+
+# The facet of a 0.0125 voxel is perpendicular to (1, 1, 1) only up to the
+# rounding of its coordinates: Y is tiny but not 0, and the frame it gives
+# is a rotation. The cupula is that facet and a neighbouring one.
+CUPULA_TINY_Y = [
+    (N001, ("0.04375", "0.0625", "0.0875"), ("0.0375", "0.06875", "0.0875"), ("0.0375", "0.0625", "0.09375")),
+    (N001, ("0.0375", "0.06875", "0.0875"), ("0.03125", "0.06875", "0.09375"), ("0.0375", "0.0625", "0.09375")),
+]
+
+
+def check_voxel_facets():
+    for corner in VOXEL_CORNERS:
+        f = frame([tuple(float(s) for s in p) for p in corner])
+        if not (f["Y"] == 0.0 and f["Z"] != 0.0):
+            sys.exit("voxel corner %s has Y %r, Z %r" % (corner, f["Y"], f["Z"]))
+    f = frame(first_points(CUPULA_TINY_Y))
+    if not (0.0 < f["Y"] < 1e-12 and abs(f["detA"] - 1.0) < 1e-15):
+        sys.exit("the tiny-Y facet has Y %r, detA %r" % (f["Y"], f["detA"]))
+
+
 def cpp_string(name, text):
+    if "\r" in text:
+        # The compiler reads a CR LF inside a raw string as a plain line end,
+        # so a text with CRs is written as one escaped literal a line.
+        assert "\\" not in text and "\"" not in text
+        lines = ('    "%s"' % line.replace("\r", "\\r").replace("\n", "\\n") for line in text.splitlines(True))
+        return "inline constexpr std::string_view %s =\n%s;\n" % (name, "\n".join(lines))
     assert ")STL\"" not in text
     return "inline constexpr std::string_view %s = R\"STL(%s)STL\";\n" % (name, text)
 
@@ -241,6 +276,14 @@ def main():
         for k in ("Long", "Medium", "Short"):
             out.append(cpp_string("kFlatCilia%s%s" % (k, tag), flat_text(CILIA[k], f["M"])))
         out.append("\n")
+
+    check_voxel_facets()
+    f = frame(first_points(CUPULA_TINY_Y))
+    out.append(cpp_string("kCupTinyY", mesh_text(CUPULA_TINY_Y, "voxels")))
+    out.append(cpp_string("kFlatCupTinyY", flat_text(CUPULA_TINY_Y, f["M"])))
+    for k in ("Long", "Medium", "Short"):
+        out.append(cpp_string("kFlatCilia%sTinyY" % k, flat_text(CILIA[k], f["M"])))
+    out.append("\n")
 
     # Exact doubles of one frame (the right anterior one), for the frame's
     # own test: lengths, determinant, axes and the whole matrix.

@@ -124,6 +124,11 @@ std::string Degenerate(int side, int duct) {
          "\nIts first facet is degenerate; no frame can be built from it.\n";
 }
 
+std::string Perpendicular(int side, int duct) {
+  return "\nImpossible to use " + Shown(side, duct, 0) +
+         "\nIts first facet lies in a plane perpendicular to (1, 1, 1); no frame can be built from it.\n";
+}
+
 std::string No_Frame(int side, int duct, int kase) {
   return "\nImpossible to flatten " + Shown(side, duct, kase) + "\nIts cupula gave no frame to flatten it in.\n";
 }
@@ -206,6 +211,7 @@ TEST(FlanmereRun, EachSideAndBothSides) {
 }
 
 TEST(FlanmereRun, CrLfBlanksAndExponentsReadAlike) {
+  ASSERT_NE(std::string_view(ex::kCupRAntOdd).find("\r\n"), std::string_view::npos);
   Folder folder;
   folder.Write_Side(0, true);
   const auto run = folder.Run(Answers(1));
@@ -313,18 +319,26 @@ TEST(FlanmereRun, AllInputsMissing) {
 }
 
 // Each of these cupula meshes opens but gives no frame: its first facet is
-// degenerate, it has none, its first facet holds a vertex coordinate that
-// is not finite, or its first facet is not regular text. The cupula is read
-// to its end before it is reported, and what the reads found is said first,
-// as at every mesh: text that is not regular anywhere, then a vertex
-// coordinate that is not finite anywhere. Its cilia meshes are not read and
-// each is reported, and no flat mesh of the duct stands afterwards.
-TEST(FlanmereRun, CupulaWithoutAFrame) {
+// degenerate, lies in a plane perpendicular to (1, 1, 1) (a corner facet of
+// a voxel), it has none, its first facet holds a vertex coordinate that is
+// not finite, or its first facet is not regular text. The cupula is read to
+// its end before it is reported, and what the reads found is said first, as
+// at every mesh: text that is not regular anywhere, then a vertex coordinate
+// that is not finite anywhere. Its cilia meshes are not read and each is
+// reported, and no flat mesh of the duct stands afterwards. A voxel's corner
+// facet whose Y is tiny but not 0 gives a frame, and the duct is flattened
+// in it.
+TEST(FlanmereRun, CupulaFrameOrWhyItGivesNone) {
   const std::string facet_head = "solid c\n facet normal 0 0 1\n  outer loop\n";
   const std::string facet_end = "  endloop\n endfacet\n";
   const std::string facet_tail = facet_end + "endsolid c\n";
   const std::string collinear = facet_head + "vertex 1 1 1\nvertex 2 3 4\nvertex 3 5 7\n" + facet_end;
   const std::string nan_first = facet_head + "vertex 0 0 0\nvertex nan 0 0\nvertex 0 1 0\n" + facet_end;
+  // A corner facet of a 0.01 voxel, its normal along (1, 1, 1), and reversed.
+  const std::string corner_a = "vertex 0.07 0.155 0.16\n", corner_b = "vertex 0.07 0.16 0.155\n",
+                    corner_c = "vertex 0.065 0.16 0.16\n";
+  const std::string corner = facet_head + corner_a + corner_b + corner_c + facet_end;
+  const std::string corner_reversed = facet_head + corner_a + corner_c + corner_b + facet_end;
   // A proper second facet, and the same with a nan, in capitals or cut short.
   const std::string second = mesh_testing::Facet_Text({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}});
   const std::string second_nan = mesh_testing::With_Numbers(second, "vertex", -1, 0, 1, "nan");
@@ -334,17 +348,26 @@ TEST(FlanmereRun, CupulaWithoutAFrame) {
   const auto non_finite = [](int side, int duct) {
     return Refused(side, duct, 0, mesh_testing::Refusal::Non_Finite);
   };
+  const std::string_view flat_tiny_y[4] = {ex::kFlatCupTinyY, ex::kFlatCiliaLongTinyY, ex::kFlatCiliaMediumTinyY,
+                                           ex::kFlatCiliaShortTinyY};
   struct Case {
     const char* name;
     std::string text;
     std::string (*said)(int side, int duct);
+    const std::string_view* flat = nullptr;  // the duct's four flat meshes, when the cupula gives a frame
   };
   const Case cases[] = {
       {"empty file", "", irregular},
       {"no facet", "solid c\nendsolid c\n", No_Facet},
       {"collinear", collinear + "endsolid c\n", Degenerate},
       {"coincident", facet_head + "vertex 1 2 3\nvertex 1 2 3\nvertex 0 1 0\n" + facet_tail, Degenerate},
-      {"normal along (1, 1, 1)", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n" + facet_tail, Degenerate},
+      {"normal along (1, 1, 1)", facet_head + "vertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n" + facet_tail,
+       Perpendicular},
+      {"voxel corner, normal along (1, 1, 1)", corner + second + "endsolid c\n", Perpendicular},
+      {"voxel corner, normal along (-1, -1, -1)", corner_reversed + "endsolid c\n", Perpendicular},
+      {"voxel corner, a vertex coordinate nan in the last facet", corner + second_nan + "endsolid c\n", non_finite},
+      {"voxel corner, the end line missing", corner + second, irregular},
+      {"voxel corner, Y tiny but not 0", std::string(ex::kCupTinyY), nullptr, flat_tiny_y},
       {"not a number", nan_first + "endsolid c\n", non_finite},
       {"infinite", facet_head + "vertex 0 0 0\nvertex 1 0 0\nvertex 0 -inf 0\n" + facet_tail, non_finite},
       {"not a number, cut short", nan_first + second_cut, irregular},
@@ -365,13 +388,20 @@ TEST(FlanmereRun, CupulaWithoutAFrame) {
     Write_File(folder.File(0, 1, 0), c.text);
     folder.Write_Earlier_Flat_Meshes(0, 1);
     const auto run = folder.Run(Answers(1));
-    const std::string messages = c.said(0, 1) + No_Frame_Cilia(0, 1);
+    const std::string messages = c.flat ? "" : c.said(0, 1) + No_Frame_Cilia(0, 1);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, Head() + messages + std::string(kClosing));
-    for (int k = 0; k < 4; ++k) EXPECT_FALSE(Exists(folder.File(0, 1, k, true))) << k;
+    for (int k = 0; k < 4; ++k) {
+      if (c.flat) {
+        EXPECT_EQ(Read_File(folder.File(0, 1, k, true)), c.flat[k]) << k;
+      } else {
+        EXPECT_FALSE(Exists(folder.File(0, 1, k, true))) << k;
+      }
+    }
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Read_File(folder.File(0, 0, k, true)), kFlat[0][0][k]) << k;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Read_File(folder.File(0, 2, k, true)), kFlat[0][2][k]) << k;
-    EXPECT_EQ(Read_File(folder.Error_Log()), "Flanmere Errors:\n" + messages + "\n");
+    EXPECT_EQ(Read_File(folder.Error_Log()),
+              c.flat ? "<missing " + kSpecies + ".errorlog>" : "Flanmere Errors:\n" + messages + "\n");
   }
 }
 
