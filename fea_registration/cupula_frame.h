@@ -33,16 +33,14 @@ void Compute_Cupula_Frame(Cupula_Frame& frame);
 enum class Frame_Fault {
   None,
   No_Facet,                // the mesh has no facet
-  Degenerate,              // an axis of length exactly zero, or a matrix element that is not finite
-  Normal_Along_Reference,  // a proper normal parallel to (1, 1, 1): Y = Z x (c, c, c) has length 0
+  Degenerate,              // coincident or collinear vertices (Z of length 0), or another frame that is not finite
+  Normal_Along_Reference,  // the facet lies in a plane perpendicular to (1, 1, 1), as a voxel's corner facet does
 };
 
-// The fault of a computed frame: Normal_Along_Reference when Z has a finite,
-// non-zero length and Y has length exactly 0 (the facet lies in a plane
-// perpendicular to (1, 1, 1), as a facet cutting a voxel's corner does);
-// otherwise Degenerate when an axis has length exactly 0 (coincident or
-// collinear vertices give Z of length 0) or a matrix element is not finite;
-// otherwise None. A Y that is tiny but not 0 still gives a rotation.
+// The fault of a computed frame: Normal_Along_Reference when Y has length
+// exactly 0 and Z a finite, non-zero length; otherwise Degenerate when an
+// axis has length exactly 0 or a matrix element is not finite; otherwise
+// None. A Y that is tiny but not 0 still gives a rotation.
 Frame_Fault Cupula_Frame_Fault(const Cupula_Frame& frame);
 
 // Sets the matrix and the axes back to zero (a duct without a frame).

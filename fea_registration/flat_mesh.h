@@ -74,13 +74,12 @@ enum class Block_Kind { Cupula, Cilia };
 // output cannot be written); a cilia block flattens with that frame. Every
 // failure is reported and counted in the side's counter. A cupula that
 // cannot be read (missing, binary, or refused once read to its end) or
-// that, read whole, gives no frame (no facet, a degenerate first facet, a
-// first facet perpendicular to (1, 1, 1))
-// leaves its duct without a frame and no flat mesh of its name; the duct's
-// cilia meshes are then not read, each reported, and no flat mesh of their
-// names remains either. A cilia mesh that cannot be read leaves no flat
-// mesh of its name; an output that cannot be written leaves an earlier flat
-// mesh of that name as it was.
+// that, read whole, gives no frame (a Frame_Fault) leaves its duct without
+// a frame and no flat mesh of its name; the duct's cilia meshes are then
+// not read, each reported, and no flat mesh of their names remains either.
+// A cilia mesh that cannot be read leaves no flat mesh of its name; an
+// output that cannot be written leaves an earlier flat mesh of that name as
+// it was.
 void Flat_Mesh_Block(Block_Kind kind, Side side, std::string_view species, std::string_view suffix,
                      Duct_State& duct, Block_Report& report, const std::filesystem::path& work_dir);
 
